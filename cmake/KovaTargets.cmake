@@ -1,0 +1,65 @@
+# Shared build settings: one INTERFACE target for warnings, one for the Big5 execution
+# character set, and helpers for tests, benchmarks and fuzz targets.
+
+add_library(kova_warnings INTERFACE)
+target_compile_options(kova_warnings INTERFACE
+  -Wall -Wextra -Wformat=2 -Wnon-virtual-dtor -Wvla -Wundef -Wcast-align
+  $<$<COMPILE_LANGUAGE:CXX>:-Woverloaded-virtual>)
+
+# The system keeps its text as Big5 (code page 950); literals in the UTF-8 sources are
+# converted by GCC. Clang (fuzz builds) keeps them as UTF-8.
+add_library(kova_charset INTERFACE)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(kova_charset INTERFACE -fexec-charset=CP950)
+endif()
+
+# kova_library(name STATIC|SHARED sources... [LIBS libs...])
+# A system target: warnings and the Big5 character set, headers beside the sources.
+function(kova_library name kind)
+  cmake_parse_arguments(K "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
+  add_library(${name} ${kind} ${K_SOURCES} ${K_UNPARSED_ARGUMENTS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE kova_warnings kova_charset ${K_LIBS} PUBLIC ${K_PUBLIC_LIBS})
+endfunction()
+
+# kova_test(name SOURCES ... LIBS ... [LABELS ...])
+function(kova_test name)
+  if(NOT KOVA_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(K "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${K_SOURCES})
+  target_link_libraries(${name} PRIVATE kova_warnings kova_charset GTest::gtest GTest::gtest_main GTest::gmock ${K_LIBS})
+  target_compile_definitions(${name} PRIVATE KOVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KOVA_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES LABELS "${K_LABELS}")
+endfunction()
+
+# kova_fuzzer(name SOURCES ... LIBS ...)
+# With libFuzzer (clang) a real fuzzer; otherwise the replay driver, run by CTest over the
+# seed corpus fuzz/corpus/<name>/ and a bounded number of deterministic mutations.
+function(kova_fuzzer name)
+  cmake_parse_arguments(K "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${K_SOURCES})
+  target_link_libraries(${name} PRIVATE kova_warnings ${K_LIBS})
+  set(corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+  if(KOVA_LIBFUZZER)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+    if(KOVA_BUILD_TESTS)
+      add_test(NAME fuzz.${name} COMMAND ${name} ${corpus})
+      set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz)
+    endif()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KOVA_FUZZERS ${name})
+endfunction()
+
+# kova_bench(name SOURCES ... LIBS ...)
+function(kova_bench name)
+  cmake_parse_arguments(K "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${K_SOURCES})
+  target_link_libraries(${name} PRIVATE kova_warnings kova_charset benchmark::benchmark ${K_LIBS})
+endfunction()
