@@ -1,0 +1,3 @@
+#include "widgets/GLScreen.h"
+
+void GLScreen::ReleaseDisplay() {}
