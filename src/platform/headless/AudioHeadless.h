@@ -1,0 +1,39 @@
+// The headless audio sink: pulls mixed frames only when the driven clock advances it, and
+// keeps what it pulled for tests.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Audio.h"
+
+namespace platform {
+
+class HeadlessAudio : public AudioSink {
+public:
+    HeadlessAudio() = default;
+    // Open fails while set (a machine without a sound device).
+    void SetNoDevice(bool none) { m_noDevice = none; }
+
+    bool Open(const AudioFormat& wanted, AudioPull pull) override;
+    void Close() override;
+    bool IsOpen() const override { return m_open; }
+    AudioFormat Format() const override { return m_format; }
+
+    // Pulls the frames that fall in the next ms milliseconds (fractions carried over).
+    void Advance(uint32_t ms);
+    void PullFrames(size_t frames);
+    // Everything pulled since open or the last Take, interleaved.
+    const std::vector<int16_t>& Samples() const { return m_samples; }
+    std::vector<int16_t> Take();
+
+private:
+    bool m_noDevice = false;
+    bool m_open = false;
+    AudioFormat m_format;
+    AudioPull m_pull;
+    uint64_t m_carry = 0;  // ms * rate remainder, in 1/1000 frames
+    std::vector<int16_t> m_samples;
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// The SDL2 video output: a window of the client size, a renderer and a streaming texture in
+// the back buffer's format. The desktop depth comes from the settings (16 or 32).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Display.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class SdlDisplay : public Display {
+public:
+    explicit SdlDisplay(int depth = 32);
+    ~SdlDisplay() override;
+
+    bool Open(const std::string& titleBig5, int clientWidth, int clientHeight) override;
+    void Close() override;
+    bool IsOpen() const override { return m_window != nullptr; }
+    void SetTitle(const std::string& titleBig5) override;
+    void Show(bool visible) override;
+    SIZE ClientSize() const override { return m_client; }
+    SIZE DesktopSize() const override;
+    int DesktopDepth() const override { return m_depth; }
+    bool Present(const Surface& backBuffer, PresentMode mode, bool waitVBlank) override;
+    void ShowCursor(bool visible) override;
+    bool CursorVisible() const override { return m_cursor; }
+
+    // Reads the window's rendered pixels back as 32-bit XRGB (smoke tests).
+    bool ReadBack(Surface* out) const;
+    SDL_Window* Window() const { return m_window; }
+    uint32_t WindowId() const;
+
+private:
+    int m_depth;
+    bool m_cursor = true;
+    bool m_vsync = false;
+    SIZE m_client{0, 0};
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+    bool m_videoInit = false;
+};
+
+}  // namespace platform

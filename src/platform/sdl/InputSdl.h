@@ -1,0 +1,27 @@
+// The SDL2 input: window events of one window become input events; joystick buttons from
+// the first joystick SDL opens.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/InputSource.h"
+
+struct _SDL_Joystick;
+
+namespace platform {
+
+class SdlDisplay;
+
+class SdlInput : public InputSource {
+public:
+    explicit SdlInput(SdlDisplay& display);
+    ~SdlInput() override;
+    void Pump() override;
+
+private:
+    SdlDisplay& m_display;
+    _SDL_Joystick* m_joystick = nullptr;
+    bool m_init = false;
+};
+
+}  // namespace platform
