@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -81,7 +82,8 @@ private:
     const std::string className_;
     mutable std::mutex titleMutex_;
     std::string title_;
-    Handler handler_;
+    std::shared_ptr<const Handler> handler_;
+    bool destroying_ = false;
     std::atomic<bool> alive_{true};
     bool visible_ = false;
     int depth_ = 0;
@@ -91,6 +93,12 @@ private:
 // Thread-safe post by identity, for threads and libraries that must not hold a pointer to a
 // window that may go away. FALSE when the window is gone.
 bool PostTo(WindowId window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// Sends by identity from any thread (see Window::Send); 0 when the window is gone.
+LRESULT SendTo(WindowId window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// A fresh identity; also used for windows of other processes that the lobby link knows.
+WindowId NewWindowId();
 
 // The live window of this process with the identity, or nullptr. The pointer is only safe on
 // the window's owning thread.
