@@ -1,0 +1,286 @@
+#include "platform/SurfaceOps.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+template <typename T>
+inline T Load(const uint8_t* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+template <typename T>
+inline void Store(uint8_t* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+inline uint32_t Load24(const uint8_t* p) { return p[0] | (p[1] << 8) | (uint32_t(p[2]) << 16); }
+inline void Store24(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+    p[2] = uint8_t(v >> 16);
+}
+
+bool Valid(const Surface& s) {
+    int b = s.Format().bits;
+    return !s.Empty() && (b == 15 || b == 16 || b == 24 || b == 32);
+}
+
+RECT Bounds(const Surface& s) { return RECT{0, 0, s.Width(), s.Height()}; }
+
+// The destination area that may be written: the clip cut to the surface.
+bool DestClip(const Surface& dst, const RECT* clip, RECT* out) {
+    if (!clip) {
+        *out = Bounds(dst);
+        return true;
+    }
+    return IntersectRect(*clip, Bounds(dst), out);
+}
+
+// Clips a 1:1 blit: the source against its surface, then the destination against clip;
+// x, y and the source rectangle follow. False when nothing is left.
+bool ClipBlit(const Surface& src, RECT* s, const Surface& dst, int* x, int* y, const RECT* clip) {
+    RECT c;
+    if (!DestClip(dst, clip, &c)) return false;
+    RECT in;
+    if (!IntersectRect(*s, Bounds(src), &in)) return false;
+    *x += in.left - s->left;
+    *y += in.top - s->top;
+    *s = in;
+    RECT d{*x, *y, *x + (s->right - s->left), *y + (s->bottom - s->top)};
+    RECT dc;
+    if (!IntersectRect(d, c, &dc)) return false;
+    s->left += dc.left - d.left;
+    s->top += dc.top - d.top;
+    s->right += dc.right - d.right;
+    s->bottom += dc.bottom - d.bottom;
+    *x = dc.left;
+    *y = dc.top;
+    return true;
+}
+
+template <typename T, bool kKeyed>
+void CopyRows(const Surface& src, const RECT& s, Surface& dst, int x, int y, uint32_t key, uint32_t keyMask) {
+    const int w = s.right - s.left;
+    const int h = s.bottom - s.top;
+    for (int r = 0; r < h; ++r) {
+        const uint8_t* sp = src.Row(s.top + r) + size_t(s.left) * sizeof(T);
+        uint8_t* dp = dst.Row(y + r) + size_t(x) * sizeof(T);
+        if (!kKeyed) {
+            std::memmove(dp, sp, size_t(w) * sizeof(T));
+            continue;
+        }
+        for (int c = 0; c < w; ++c) {
+            T sv = Load<T>(sp + c * sizeof(T));
+            T dv = Load<T>(dp + c * sizeof(T));
+            Store<T>(dp + c * sizeof(T), (uint32_t(sv) & keyMask) == key ? dv : sv);
+        }
+    }
+}
+
+void CopyRows24(const Surface& src, const RECT& s, Surface& dst, int x, int y, bool keyed, uint32_t key) {
+    const int w = s.right - s.left;
+    const int h = s.bottom - s.top;
+    for (int r = 0; r < h; ++r) {
+        const uint8_t* sp = src.Row(s.top + r) + size_t(s.left) * 3;
+        uint8_t* dp = dst.Row(y + r) + size_t(x) * 3;
+        if (!keyed) {
+            std::memmove(dp, sp, size_t(w) * 3);
+            continue;
+        }
+        for (int c = 0; c < w; ++c)
+            if (Load24(sp + c * 3) != key) std::memcpy(dp + c * 3, sp + c * 3, 3);
+    }
+}
+
+uint32_t KeyMask(int bits) { return bits == 32 ? 0xFFFFFFu : 0xFFFFFFFFu; }
+
+bool Blit(const Surface& src, const RECT& srcRect, Surface& dst, int x, int y, bool keyed,
+          uint32_t key, const RECT* clip) {
+    if (!Valid(src) || !Valid(dst) || src.Format() != dst.Format()) return false;
+    RECT s = srcRect;
+    if (!ClipBlit(src, &s, dst, &x, &y, clip)) return false;
+    switch (dst.Format().bits) {
+    case 15:
+    case 16:
+        if (keyed && key > 0xFFFF) keyed = false, key = 0;  // such a key never matches
+        if (keyed) CopyRows<uint16_t, true>(src, s, dst, x, y, key, 0xFFFF);
+        else CopyRows<uint16_t, false>(src, s, dst, x, y, 0, 0);
+        break;
+    case 24:
+        CopyRows24(src, s, dst, x, y, keyed && key <= 0xFFFFFF, key);
+        break;
+    default:
+        if (keyed && key <= 0xFFFFFF) CopyRows<uint32_t, true>(src, s, dst, x, y, key, KeyMask(32));
+        else CopyRows<uint32_t, false>(src, s, dst, x, y, 0, 0);
+        break;
+    }
+    return true;
+}
+
+bool KeyMatches(uint32_t pixel, int bits, uint32_t key) {
+    if (bits == 15 || bits == 16) return (pixel & 0xFFFF) == key;
+    return (pixel & 0xFFFFFF) == key;
+}
+
+}  // namespace
+
+bool IntersectRect(const RECT& a, const RECT& b, RECT* out) {
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    if (r.left >= r.right || r.top >= r.bottom) return false;
+    *out = r;
+    return true;
+}
+
+bool Copy(const Surface& src, const RECT& srcRect, Surface& dst, int x, int y, const RECT* clip) {
+    return Blit(src, srcRect, dst, x, y, false, 0, clip);
+}
+
+bool CopyKeyed(const Surface& src, const RECT& srcRect, Surface& dst, int x, int y, uint32_t key,
+               const RECT* clip) {
+    return Blit(src, srcRect, dst, x, y, true, key, clip);
+}
+
+uint32_t GetPixel(const Surface& s, int x, int y) {
+    if (x < 0 || y < 0 || x >= s.Width() || y >= s.Height()) return 0;
+    const uint8_t* p = s.Row(y);
+    switch (s.Format().bits) {
+    case 15:
+    case 16: return Load<uint16_t>(p + x * 2);
+    case 24: return Load24(p + x * 3);
+    case 32: return Load<uint32_t>(p + x * 4);
+    default: return 0;
+    }
+}
+
+void PutPixel(Surface& s, int x, int y, uint32_t pixel) {
+    if (x < 0 || y < 0 || x >= s.Width() || y >= s.Height()) return;
+    uint8_t* p = s.Row(y);
+    switch (s.Format().bits) {
+    case 15:
+    case 16: Store<uint16_t>(p + x * 2, uint16_t(pixel)); break;
+    case 24: Store24(p + x * 3, pixel); break;
+    case 32: Store<uint32_t>(p + x * 4, pixel); break;
+    default: break;
+    }
+}
+
+namespace {
+
+template <typename Get, typename Put>
+bool StretchWith(const Surface& src, const RECT& s, Surface& dst, const RECT& d, const RECT* clip,
+                 uint32_t key, Get get, Put put) {
+    const int sw = s.right - s.left, sh = s.bottom - s.top;
+    const int dw = d.right - d.left, dh = d.bottom - d.top;
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return false;
+    RECT in;
+    if (!IntersectRect(s, Bounds(src), &in) || in.left != s.left || in.top != s.top ||
+        in.right != s.right || in.bottom != s.bottom)
+        return false;
+    RECT c, v;
+    if (!DestClip(dst, clip, &c) || !IntersectRect(d, c, &v)) return false;
+    const int bits = src.Format().bits;
+    for (int dy = v.top; dy < v.bottom; ++dy) {
+        int sy = s.top + int(int64_t(dy - d.top) * sh / dh);
+        for (int dx = v.left; dx < v.right; ++dx) {
+            int sx = s.left + int(int64_t(dx - d.left) * sw / dw);
+            uint32_t p = get(sx, sy);
+            if (key != kNoColorKey && KeyMatches(p, bits, key)) continue;
+            put(dx, dy, p);
+        }
+    }
+    return true;
+}
+
+bool StretchImpl(const Surface& src, const RECT& srcRect, Surface& dst, const RECT& dstRect,
+                 uint32_t key, const RECT* clip) {
+    if (!Valid(src) || !Valid(dst) || src.Format() != dst.Format()) return false;
+    return StretchWith(
+        src, srcRect, dst, dstRect, clip, key, [&](int x, int y) { return GetPixel(src, x, y); },
+        [&](int x, int y, uint32_t p) { PutPixel(dst, x, y, p); });
+}
+
+}  // namespace
+
+bool Stretch(const Surface& src, const RECT& srcRect, Surface& dst, const RECT& dstRect, const RECT* clip) {
+    return StretchImpl(src, srcRect, dst, dstRect, kNoColorKey, clip);
+}
+
+bool StretchKeyed(const Surface& src, const RECT& srcRect, Surface& dst, const RECT& dstRect,
+                  uint32_t key, const RECT* clip) {
+    return StretchImpl(src, srcRect, dst, dstRect, key, clip);
+}
+
+bool CopyMirrored(const Surface& src, const RECT& srcRect, Surface& dst, int x, int y, Mirror mirror,
+                  uint32_t key, const RECT* clip) {
+    if (!Valid(src) || !Valid(dst) || src.Format() != dst.Format()) return false;
+    RECT s = srcRect;
+    RECT in;
+    if (!IntersectRect(s, Bounds(src), &in)) return false;
+    x += in.left - s.left;
+    y += in.top - s.top;
+    s = in;
+    RECT c;
+    if (!DestClip(dst, clip, &c)) return false;
+    const int w = s.right - s.left, h = s.bottom - s.top;
+    RECT d{x, y, x + w, y + h};
+    RECT v;
+    if (!IntersectRect(d, c, &v)) return false;
+    const int bits = src.Format().bits;
+    for (int dy = v.top; dy < v.bottom; ++dy) {
+        int r = dy - y;
+        int sy = mirror == Mirror::UpDown ? s.top + h - 1 - r : s.top + r;
+        for (int dx = v.left; dx < v.right; ++dx) {
+            int col = dx - x;
+            int sx = mirror == Mirror::LeftRight ? s.left + w - 1 - col : s.left + col;
+            uint32_t p = GetPixel(src, sx, sy);
+            if (key != kNoColorKey && KeyMatches(p, bits, key)) continue;
+            PutPixel(dst, dx, dy, p);
+        }
+    }
+    return true;
+}
+
+bool Fill(Surface& dst, const RECT* rect, uint32_t pixel) {
+    if (!Valid(dst)) return false;
+    RECT r = Bounds(dst);
+    if (rect && !IntersectRect(*rect, Bounds(dst), &r)) return false;
+    const int w = r.right - r.left;
+    for (int y = r.top; y < r.bottom; ++y) {
+        uint8_t* p = dst.Row(y);
+        switch (dst.Format().bits) {
+        case 15:
+        case 16:
+            for (int x = r.left; x < r.left + w; ++x) Store<uint16_t>(p + x * 2, uint16_t(pixel));
+            break;
+        case 24:
+            for (int x = r.left; x < r.right; ++x) Store24(p + x * 3, pixel);
+            break;
+        default:
+            for (int x = r.left; x < r.left + w; ++x) Store<uint32_t>(p + x * 4, pixel);
+            break;
+        }
+    }
+    return true;
+}
+
+uint32_t MatchColor(COLORREF colour, const PixelFormat& format) {
+    auto part = [](uint32_t value, uint32_t mask) -> uint32_t {
+        if (!mask) return 0;
+        int shift = 0;
+        while (!((mask >> shift) & 1)) ++shift;
+        int width = 0;
+        while (shift + width < 32 && ((mask >> (shift + width)) & 1)) ++width;
+        uint64_t v = uint64_t(value) << shift;
+        v = width <= 8 ? v >> (8 - width) : v << (width - 8);
+        return uint32_t(v) & mask;
+    };
+    uint32_t r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+    return part(r, format.rMask) | part(g, format.gMask) | part(b, format.bMask);
+}
+
+}  // namespace platform
