@@ -1,0 +1,191 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "ArchiveWriter.h"
+#include "TempDir.h"
+#include "cdx/CDXResource.h"
+
+using archive::Bytes;
+using archive::Entry;
+using cdx::CDXResource;
+
+namespace {
+
+const std::string kBitmap = std::string(14, 'F') + "BITS";  // 14-byte file header, then the DIB
+
+std::vector<Entry> SampleEntries() {
+    return {{"tpi.ini", "[a]\nb=1\n", 1000000, 2000000},
+            {"Back.BMP", kBitmap, 0, 0},
+            {"empty.txt", "", 0, 0},
+            {"short.bmp", "0123456789", 0, 0},
+            {"abcdefghijklmA.bmp", "first", 0, 0},
+            {"abcdefghijklmB.bmp", "second", 0, 0}};
+}
+
+class Archive : public ::testing::Test {
+protected:
+    TempDir dir;
+
+    // Writes the bytes and opens them; returns Open's result.
+    int OpenBytes(CDXResource& r, const Bytes& b) {
+        archive::WriteFile("test.wad", b);
+        return r.Open("test.wad");
+    }
+};
+
+}  // namespace
+
+// Both layouts serve the same look-ups the same way.
+TEST_F(Archive, LookupsInBothLayouts) {
+    for (bool headed : {true, false}) {
+        SCOPED_TRACE(headed ? "directory" : "plain");
+        CDXResource r;
+        ASSERT_EQ(1, OpenBytes(r, headed ? archive::Directory(SampleEntries()) : archive::Plain(SampleEntries())));
+        EXPECT_STREQ("[a]\nb=1\n", r.OpenText("TPI.INI"));
+        EXPECT_STREQ("[a]\nb=1\n", r.OpenText("resource\\tpi.ini"));
+        EXPECT_STREQ("[a]\nb=1\n", r.OpenText("resource/tpi.ini"));
+        EXPECT_STREQ("", r.OpenText("empty.txt"));
+        size_t size = 0;
+        const uint8_t* dib = r.OpenDIB("back.bmp", &size);
+        ASSERT_NE(nullptr, dib);
+        EXPECT_EQ(4u, size);
+        EXPECT_EQ(0, std::memcmp(dib, "BITS", 4));
+        EXPECT_EQ(nullptr, r.OpenDIB("short.bmp"));      // shorter than the file header
+        EXPECT_EQ(nullptr, r.OpenDIB("missing.bmp"));
+        EXPECT_EQ(nullptr, r.OpenText(nullptr));
+        EXPECT_EQ(nullptr, r.OpenText(""));
+        EXPECT_EQ(nullptr, r.GetFile(nullptr));
+        EXPECT_EQ(nullptr, r.GetFile(""));
+        // 13 characters take part in look-ups: both names find the first entry.
+        EXPECT_STREQ("first", r.OpenText("abcdefghijklmB.bmp"));
+        ASSERT_STREQ("CDX.TMP", r.GetFile("tpi.ini"));
+        EXPECT_EQ("[a]\nb=1\n", archive::ReadFile("CDX.TMP"));
+        EXPECT_EQ(nullptr, r.GetFile("resource\\tpi.ini"));  // GetFile takes bare names only
+        EXPECT_FALSE(std::filesystem::exists("CDX.TMP"));   // ... and deleted the last one
+        EXPECT_STREQ("CDX.TMP", r.GetFile("tpi.ini"));
+        r.Close();
+        EXPECT_FALSE(std::filesystem::exists("CDX.TMP"));
+    }
+}
+
+TEST_F(Archive, PlainEndMarkerAndUnterminatedNames) {
+    CDXResource r;
+    ASSERT_EQ(1, OpenBytes(r, archive::Plain(SampleEntries())));
+    EXPECT_EQ(nullptr, r.OpenText("END"));                      // the end marker is never served
+    EXPECT_STREQ("first", r.OpenText("abcdefghijklm"));        // name field of 13, no NUL
+}
+
+TEST_F(Archive, DirectoryGivesTheExtractedFileItsTimes) {
+    CDXResource r;
+    ASSERT_EQ(1, OpenBytes(r, archive::Directory(SampleEntries())));
+    ASSERT_STREQ("CDX.TMP", r.GetFile("tpi.ini"));
+    struct stat st;
+    ASSERT_EQ(0, ::stat("CDX.TMP", &st));
+    EXPECT_EQ(1000000, st.st_atime);
+    EXPECT_EQ(2000000, st.st_mtime);
+    EXPECT_EQ(0600u, st.st_mode & 0777);
+}
+
+TEST_F(Archive, KindsThatServeNothingAndShortFiles) {
+    for (uint32_t type : {1u, 2u}) {
+        CDXResource r;
+        EXPECT_EQ(1, OpenBytes(r, archive::Directory(SampleEntries(), type)));
+        EXPECT_EQ(nullptr, r.OpenText("tpi.ini"));
+        EXPECT_EQ(nullptr, r.OpenDIB("back.bmp"));
+        EXPECT_EQ(nullptr, r.GetFile("tpi.ini"));
+    }
+    for (const Bytes& b : {Bytes{0x52, 0x58, 0x44, 0x43, 3, 0, 0, 0, 0, 0, 0}, Bytes{2, 0, 0, 0}, Bytes{}}) {
+        CDXResource r;
+        EXPECT_EQ(0, OpenBytes(r, b));
+        EXPECT_EQ(nullptr, r.OpenText("tpi.ini"));
+    }
+    CDXResource none;
+    EXPECT_EQ(0, none.Open("no-such.wad"));
+    EXPECT_EQ(0, none.Open(nullptr));
+}
+
+// Tables and entries that claim more than the file holds fail cleanly.
+TEST_F(Archive, MalformedTables) {
+    struct Case {
+        const char* what;
+        bool headed;
+        size_t at;
+        uint32_t value;
+        int open;                // expected Open result
+        const char* lookup;      // entry that must then yield null
+    };
+    const size_t d1 = archive::DirectoryEntryAt(1), p1 = archive::PlainEntryAt(1);
+    const Case cases[] = {
+        {"directory count wraps", true, 8, 0xFFFFFFFFu, 0, nullptr},
+        {"directory count x 276 wraps 32 bits", true, 8, 0x0EDCBA99u, 0, nullptr},
+        {"directory count beyond the file", true, 8, 7, 0, nullptr},
+        {"directory offset past the end", true, d1, 0x7FFFFFFFu, 1, "back.bmp"},
+        {"directory size past the end", true, d1 + 272, 0xFFFFFFF0u, 1, "back.bmp"},
+        {"plain count wraps", false, 0, 0xFFFFFFFFu, 0, nullptr},
+        {"plain count x 20 wraps 32 bits", false, 0, 0x0CCCCCCDu, 0, nullptr},
+        {"plain count beyond the file", false, 0, 40, 0, nullptr},
+        {"plain offsets decrease", false, p1 + 20, 10, 1, "back.bmp"},
+        {"plain offset past the end", false, p1 + 20, 0xFFFFFF00u, 1, "back.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes b = c.headed ? archive::Directory(SampleEntries()) : archive::Plain(SampleEntries());
+        archive::Put32(b, c.at, c.value);
+        CDXResource r;
+        ASSERT_EQ(c.open, OpenBytes(r, b));
+        if (!c.lookup) continue;
+        EXPECT_EQ(nullptr, r.OpenText(c.lookup));
+        EXPECT_EQ(nullptr, r.OpenDIB(c.lookup));
+        EXPECT_EQ(nullptr, r.GetFile(c.lookup));
+        EXPECT_FALSE(std::filesystem::exists("CDX.TMP"));
+        EXPECT_STREQ("[a]\nb=1\n", r.OpenText("tpi.ini"));  // the rest stays usable
+    }
+}
+
+TEST_F(Archive, TruncatedDataFailsPerEntry) {
+    for (bool headed : {true, false}) {
+        std::vector<Entry> entries = SampleEntries();
+        entries.push_back({"tail.bin", "0123456789", 0, 0});
+        Bytes b = headed ? archive::Directory(entries) : archive::Plain(entries);
+        b.resize(b.size() - 3);  // the last entry loses its tail
+        CDXResource r;
+        ASSERT_EQ(1, OpenBytes(r, b));
+        EXPECT_EQ(nullptr, r.GetFile("tail.bin"));
+        EXPECT_FALSE(std::filesystem::exists("CDX.TMP"));
+        EXPECT_EQ(nullptr, r.OpenText("tail.bin"));
+        EXPECT_EQ(nullptr, r.OpenDIB("tail.bin"));
+        EXPECT_STREQ("first", r.OpenText("abcdefghijklmA.bmp"));
+    }
+}
+
+TEST_F(Archive, PlantedLinkIsNotFollowed) {
+    archive::WriteFile("victim", Bytes{'k', 'e', 'e', 'p'});
+    ASSERT_EQ(0, ::symlink("victim", "CDX.TMP"));
+    CDXResource r;
+    ASSERT_EQ(1, OpenBytes(r, archive::Plain(SampleEntries())));
+    ASSERT_STREQ("CDX.TMP", r.GetFile("tpi.ini"));
+    EXPECT_EQ("keep", archive::ReadFile("victim"));
+    struct stat st;
+    ASSERT_EQ(0, ::lstat("CDX.TMP", &st));
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+}
+
+TEST_F(Archive, DescriptorZeroIsAValidHandle) {
+    archive::WriteFile("test.wad", archive::Directory(SampleEntries()));
+    int saved = ::dup(0);
+    ::close(0);
+    CDXResource r;
+    int opened = r.Open("test.wad");
+    char* text = r.OpenText("tpi.ini");
+    std::string got = text ? text : "";
+    r.Close();
+    ::dup2(saved, 0);
+    ::close(saved);
+    EXPECT_EQ(1, opened);
+    EXPECT_EQ("[a]\nb=1\n", got);
+}
