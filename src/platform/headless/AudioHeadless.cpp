@@ -1,0 +1,43 @@
+#include "platform/headless/AudioHeadless.h"
+
+namespace platform {
+
+bool HeadlessAudio::Open(const AudioFormat& wanted, AudioPull pull) {
+    Close();
+    if (m_noDevice || !pull) return false;
+    m_format = wanted;
+    if (m_format.rate <= 0) m_format.rate = 44100;
+    if (m_format.channels != 1) m_format.channels = 2;
+    m_pull = std::move(pull);
+    m_carry = 0;
+    m_samples.clear();
+    m_open = true;
+    return true;
+}
+
+void HeadlessAudio::Close() {
+    m_open = false;
+    m_pull = nullptr;
+}
+
+void HeadlessAudio::Advance(uint32_t ms) {
+    if (!m_open) return;
+    const uint64_t total = uint64_t(ms) * uint64_t(m_format.rate) + m_carry;
+    m_carry = total % 1000;
+    PullFrames(size_t(total / 1000));
+}
+
+void HeadlessAudio::PullFrames(size_t frames) {
+    if (!m_open || frames == 0) return;
+    const size_t at = m_samples.size();
+    m_samples.resize(at + frames * size_t(m_format.channels));
+    m_pull(m_samples.data() + at, frames);
+}
+
+std::vector<int16_t> HeadlessAudio::Take() {
+    std::vector<int16_t> out;
+    out.swap(m_samples);
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/SurfaceOps.h"
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wcast-align"
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#endif
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+using namespace platform;
+
+namespace {
+
+// The 3 x 2 test picture, as 0x00RRGGBB, top row first: green, red, blue / white, black, green.
+const uint32_t kPicture[6] = {0x00FF00, 0xFF0000, 0x0000FF, 0xFFFFFF, 0x000000, 0x00FF00};
+
+void Put32(std::vector<uint8_t>& v, size_t at, uint32_t x) { for (int i = 0; i < 4; ++i) v[at + i] = uint8_t(x >> (8 * i)); }
+void Put16(std::vector<uint8_t>& v, size_t at, uint16_t x) { v[at] = uint8_t(x); v[at + 1] = uint8_t(x >> 8); }
+
+struct DibSpec {
+    int bits;
+    bool topDown = false;
+    bool bitfields565 = false;
+};
+
+// A packed DIB of kPicture at the given depth.
+std::vector<uint8_t> MakeDib(const DibSpec& s) {
+    const int w = 3, h = 2;
+    const std::vector<uint32_t> pal = {0x000000, 0x00FF00, 0xFF0000, 0x0000FF, 0xFFFFFF};
+    const size_t entries = s.bits <= 8 ? (s.bits == 1 ? 2 : pal.size()) : 0;
+    const size_t masks = s.bitfields565 ? 12 : 0;
+    const size_t stride = (size_t(w) * s.bits + 31) / 32 * 4;
+    std::vector<uint8_t> v(40 + masks + entries * 4 + stride * h, 0);
+    Put32(v, 0, 40);
+    Put32(v, 4, w);
+    Put32(v, 8, uint32_t(s.topDown ? -h : h));
+    Put16(v, 12, 1);
+    Put16(v, 14, uint16_t(s.bits));
+    Put32(v, 16, s.bitfields565 ? 3 : 0);
+    Put32(v, 32, s.bits == 1 ? 2 : uint32_t(entries));
+    if (s.bitfields565) Put32(v, 40, 0xF800), Put32(v, 44, 0x07E0), Put32(v, 48, 0x001F);
+    for (size_t i = 0; i < entries; ++i) Put32(v, 40 + masks + i * 4, pal[i]);
+    uint8_t* bits = v.data() + 40 + masks + entries * 4;
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = bits + size_t(s.topDown ? y : h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = kPicture[y * w + x];
+            uint32_t r = p >> 16, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            switch (s.bits) {
+            case 1: if (p == 0x00FF00) row[0] |= uint8_t(0x80 >> x); break;  // 1-bit: green or black
+            case 4: { uint8_t i = uint8_t(std::find(pal.begin(), pal.end(), p) - pal.begin()); row[x / 2] |= x % 2 ? i : uint8_t(i << 4); break; }
+            case 8: row[x] = uint8_t(std::find(pal.begin(), pal.end(), p) - pal.begin()); break;
+            case 16: {
+                uint16_t px = s.bitfields565 ? uint16_t((r >> 3) << 11 | (g >> 2) << 5 | b >> 3)
+                                              : uint16_t((r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
+                row[x * 2] = uint8_t(px), row[x * 2 + 1] = uint8_t(px >> 8);
+                break;
+            }
+            case 24: row[x * 3] = uint8_t(b), row[x * 3 + 1] = uint8_t(g), row[x * 3 + 2] = uint8_t(r); break;
+            case 32: row[x * 4] = uint8_t(b), row[x * 4 + 1] = uint8_t(g), row[x * 4 + 2] = uint8_t(r), row[x * 4 + 3] = 0x7F; break;
+            }
+        }
+    }
+    return v;
+}
+
+std::vector<uint8_t> AsFile(const std::vector<uint8_t>& dib, size_t bitsOffsetInDib) {
+    std::vector<uint8_t> f(14 + dib.size(), 0);
+    f[0] = 'B', f[1] = 'M';
+    std::copy(dib.begin(), dib.end(), f.begin() + 14);
+    Put32(f, 2, uint32_t(f.size()));
+    Put32(f, 10, uint32_t(14 + bitsOffsetInDib));
+    return f;
+}
+
+size_t BitsOffset(const std::vector<uint8_t>& dib) {
+    size_t bits = dib[14] | dib[15] << 8;
+    size_t entries = bits <= 8 ? (dib[32] | dib[33] << 8) : 0;
+    return 40 + (dib[16] == 3 ? 12 : 0) + entries * 4;
+}
+
+const PixelFormat kFormats[] = {PixelFormat::RGB555(), PixelFormat::RGB565(), PixelFormat::RGB888(),
+                                PixelFormat::XRGB8888()};
+
+}  // namespace
+
+TEST(Bitmap, EveryDepthAndRowOrderDecodesAndGreenStaysTheKey) {
+    const DibSpec specs[] = {{1}, {4}, {8}, {8, true}, {16}, {16, false, true}, {24}, {24, true}, {32}};
+    for (const auto& s : specs) {
+        SCOPED_TRACE("bits " + std::to_string(s.bits) + (s.topDown ? " top-down" : "") + (s.bitfields565 ? " 565" : ""));
+        const auto dib = MakeDib(s);
+        Bitmap fromDib, fromFile;
+        ASSERT_EQ(DecodePackedDib(dib.data(), dib.size(), &fromDib), BitmapError::None);
+        ASSERT_EQ(DecodeBmpFile(AsFile(dib, BitsOffset(dib)).data(), dib.size() + 14, &fromFile), BitmapError::None);
+        EXPECT_EQ(fromDib.pixels, fromFile.pixels);
+        EXPECT_EQ(fromDib.topDown, s.topDown);
+        ASSERT_EQ(fromDib.width, 3);
+        ASSERT_EQ(fromDib.height, 2);
+        for (int i = 0; i < 6; ++i) {
+            // 1-bit pictures hold only green and black.
+            uint32_t want = s.bits == 1 ? (kPicture[i] == 0x00FF00 ? 0x00FF00 : 0) : kPicture[i];
+            EXPECT_EQ(fromDib.pixels[size_t(i)], want) << "pixel " << i;
+        }
+        for (const auto& f : kFormats) {
+            Surface surf = BitmapToSurface(fromDib, f);
+            EXPECT_EQ(GetPixel(surf, 0, 0), MatchColor(0x00FF00, f)) << "at " << f.bits << " bits";
+            EXPECT_EQ(GetPixel(surf, 2, 1), MatchColor(0x00FF00, f));
+        }
+    }
+}
+
+TEST(Bitmap, DamagedBitmapsAreRefused) {
+    const auto good = MakeDib({8});
+    struct Case {
+        const char* name;
+        size_t at;      // byte to overwrite (SIZE_MAX: none)
+        uint32_t value; // written as 32 bits at `at`, or 16 when wide16
+        bool wide16;
+        size_t keep;    // truncate to this many bytes (0: keep all)
+        BitmapError want;
+    };
+    const size_t n = good.size();
+    const Case cases[] = {
+        {"empty", SIZE_MAX, 0, false, 1, BitmapError::Truncated},
+        {"short header", SIZE_MAX, 0, false, 39, BitmapError::Truncated},
+        {"short table", SIZE_MAX, 0, false, 50, BitmapError::Truncated},
+        {"short bits", SIZE_MAX, 0, false, n - 1, BitmapError::Truncated},
+        {"header size 12", 0, 12, false, 0, BitmapError::BadHeader},
+        {"header size past the end", 0, 4000, false, 0, BitmapError::Truncated},
+        {"width 0", 4, 0, false, 0, BitmapError::BadHeader},
+        {"negative width", 4, 0xFFFFFFFF, false, 0, BitmapError::BadHeader},
+        {"height 0", 8, 0, false, 0, BitmapError::BadHeader},
+        {"huge height", 8, 0x7FFFFFFF, false, 0, BitmapError::BadHeader},
+        {"two planes", 12, 2, true, 0, BitmapError::BadHeader},
+        {"7 bits", 14, 7, true, 0, BitmapError::Unsupported},
+        {"RLE8", 16, 1, false, 0, BitmapError::Unsupported},
+        {"bitfields at 8 bits", 16, 3, false, 0, BitmapError::Unsupported},
+        {"300 colours", 32, 300, false, 0, BitmapError::BadHeader},
+        {"more colours than data", 32, 200, false, 0, BitmapError::Truncated},
+    };
+    for (const auto& c : cases) {
+        auto v = good;
+        if (c.at != SIZE_MAX) c.wide16 ? Put16(v, c.at, uint16_t(c.value)) : Put32(v, c.at, c.value);
+        if (c.keep) v.resize(c.keep);
+        Bitmap b;
+        b.width = 99;
+        EXPECT_EQ(DecodePackedDib(v.data(), v.size(), &b), c.want) << c.name;
+        EXPECT_EQ(b.width, 99) << c.name << ": output touched on failure";
+    }
+    auto file = AsFile(good, BitsOffset(good));
+    Put32(file, 10, uint32_t(file.size()));  // pixels said to start at the end
+    Bitmap b;
+    EXPECT_EQ(DecodeBmpFile(file.data(), file.size(), &b), BitmapError::Truncated);
+    file[0] = 'X';
+    EXPECT_EQ(DecodeBmpFile(file.data(), file.size(), &b), BitmapError::BadSignature);
+    EXPECT_EQ(DecodeImage(file.data(), file.size(), &b), BitmapError::BadSignature);
+}
+
+TEST(Bitmap, OtherFormatsThroughTheImageLibrary) {
+    uint8_t rgb[6 * 3];
+    for (int i = 0; i < 6; ++i) rgb[i * 3] = uint8_t(kPicture[i] >> 16), rgb[i * 3 + 1] = uint8_t(kPicture[i] >> 8), rgb[i * 3 + 2] = uint8_t(kPicture[i]);
+    auto sink = [](void* ctx, void* data, int size) {
+        auto* v = static_cast<std::vector<uint8_t>*>(ctx);
+        v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    };
+    std::vector<uint8_t> png, tga;
+    ASSERT_TRUE(stbi_write_png_to_func(sink, &png, 3, 2, 3, rgb, 9));
+    ASSERT_TRUE(stbi_write_tga_to_func(sink, &tga, 3, 2, 3, rgb));
+    for (const auto* file : {&png, &tga}) {
+        Bitmap b;
+        ASSERT_EQ(DecodeImage(file->data(), file->size(), &b), BitmapError::None);
+        EXPECT_EQ(b.pixels, std::vector<uint32_t>(kPicture, kPicture + 6));
+    }
+    Bitmap b;
+    EXPECT_EQ(DecodeImage(png.data(), png.size() / 2, &b), BitmapError::BadSignature);
+    EXPECT_EQ(LoadImageFile("/nonexistent/none.png", &b), BitmapError::FileNotFound);
+}
+
+TEST(Bitmap, StretchFillsTheSurfaceByNearestSample) {
+    const auto dib = MakeDib({24});
+    Bitmap b;
+    ASSERT_EQ(DecodePackedDib(dib.data(), dib.size(), &b), BitmapError::None);
+    Surface s(6, 4, PixelFormat::RGB565());
+    ASSERT_TRUE(StretchBitmap(b, nullptr, s));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(GetPixel(s, x, y), MatchColor(kPicture[(y / 2) * 3 + x / 2] >> 16 | (kPicture[(y / 2) * 3 + x / 2] & 0xFF00) |
+                                                        (kPicture[(y / 2) * 3 + x / 2] & 0xFF) << 16, s.Format()));
+    RECT outside{3, 0, 4, 1};
+    EXPECT_FALSE(StretchBitmap(b, &outside, s));
+    // The encoded screenshot form reads back as the same picture.
+    auto bmp = EncodeBmp24(b);
+    Bitmap back;
+    ASSERT_EQ(DecodeBmpFile(bmp.data(), bmp.size(), &back), BitmapError::None);
+    EXPECT_EQ(back.pixels, b.pixels);
+}
