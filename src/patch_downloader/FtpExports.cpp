@@ -9,6 +9,7 @@
 #include "patch_downloader/FtpRecords.h"
 #include "patch_downloader/LogTable.h"
 #include "patch_downloader/TraceClient.h"
+#include "patch_downloader/Vandrel.h"
 #include "patch_downloader/VandrelState.h"
 
 #define VANDREL_EXPORT extern "C" __attribute__((visibility("default")))

@@ -1,0 +1,257 @@
+// Downloads through the exports against a local pyftpdlib server.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "DownloadFixture.h"
+#include "patch_downloader/FileTime.h"
+
+using namespace vandrel_test;
+
+namespace {
+
+std::vector<std::string> Dots(const std::vector<int>& numbers) {
+    std::vector<std::string> out;
+    for (int n : numbers) out.push_back("./" + std::to_string(n));
+    return out;
+}
+
+// Code 2 reports, ticks included, as "text/number".
+std::vector<std::string> AllStatuses() {
+    std::vector<std::string> out;
+    for (const Report& r : CallbackLog::Reports())
+        if (r.code == 2) out.push_back(r.text + "/" + std::to_string(r.a));
+    return out;
+}
+
+std::vector<std::pair<int, int>> Reports(int code) {
+    std::vector<std::pair<int, int>> out;
+    for (const Report& r : CallbackLog::Reports())
+        if (r.code == code) out.push_back({r.a, r.b});
+    return out;
+}
+
+}  // namespace
+
+TEST_F(DownloadFixture, FileListWithSubfoldersPatternsAndAnOptionalFile) {
+    WriteFile(root / "a.txt", "alpha");
+    WriteFile(root / "sub/b.bin", std::string(5000, 'b'));
+    WriteFile(root / "pics/pica.bmp", "A");
+    WriteFile(root / "pics/picb.bmp", "BB");
+    WriteFile(root / "data/data001.bin", "one");
+    WriteFile(root / "data/data002.bin", std::string(3000, '2'));
+    WriteFile(root / "empty.txt", "");
+    WriteFile(local / "sub/b.bin", "old");
+    PyFtpServer server(root.path());
+    ASSERT_NE(server.port(), 0);
+
+    Download d(server.port());
+    d.entries = {MakeEntry("a.txt", local.path(), "a.txt", "", "20200102030405"),
+                 MakeEntry("b.bin", local.path() + "\\sub", "b.bin", "sub/"),
+                 MakeEntry("pic.bmp", local.path(), "pic%c.bmp", "pics"),
+                 MakeEntry("data.bin", local.path(), "data%03d.bin", "/data"),
+                 MakeEntry("readme.txt", local.path(), "*readme.txt", ""),
+                 MakeEntry("empty.txt", local.path(), "empty.txt", "")};
+    EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
+
+    EXPECT_EQ(ReadFile(local / "a.txt"), "alpha");
+    EXPECT_TRUE(ReadFile(local / "sub/b.bin") == std::string(5000, 'b'));
+    EXPECT_EQ(ReadFile(local / "pica.bmp"), "A");
+    EXPECT_EQ(ReadFile(local / "picb.bmp"), "BB");
+    EXPECT_EQ(ReadFile(local / "data001.bin"), "one");
+    EXPECT_TRUE(ReadFile(local / "data002.bin") == std::string(3000, '2'));
+    EXPECT_TRUE(Exists(local / "empty.txt"));
+    EXPECT_FALSE(Exists(local / "readme.txt"));
+    EXPECT_EQ(ListDir(local.path()),
+              (std::vector<std::string>{"a.txt", "data001.bin", "data002.bin", "empty.txt",
+                                        "pica.bmp", "picb.bmp", "sub"}));
+    // A pattern entry's local name is the last name tried.
+    EXPECT_EQ(std::string(d.entries[2].localName), "picc.bmp");
+    EXPECT_EQ(std::string(d.entries[3].localName), "data003.bin");
+    EXPECT_EQ(d.entries[0].size, 5);
+    EXPECT_EQ(d.entries[2].size, 2);
+    EXPECT_EQ(d.entries[3].size, 3000);
+    EXPECT_EQ(d.entries[4].size, -7);  // untouched: nothing fetched
+    struct stat st {};
+    ASSERT_EQ(::stat((local / "a.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtime, vandrel::ParseFileTime("20200102030405"));
+
+    // Login ticks, the list's start, per entry a tick and one per size query, the end tick.
+    std::vector<std::string> expected = {"102/0", "./0", "./0", "./0", "./0",
+                                         "104/0", "107/-1", "./-1"};
+    for (std::string s : Dots({-1, -2, -1, -2, -1, -2, -2, -2, -1, -2, -2, -2, -1, -2, -1, -2, 0}))
+        expected.push_back(s);
+    EXPECT_EQ(AllStatuses(), expected);
+
+    EXPECT_EQ(Reports(1), (std::vector<std::pair<int, int>>{
+                              {0, 5}, {1, 5000}, {2, 1}, {2, 2}, {3, 3}, {3, 3000}, {5, 0}}));
+    auto progress = Reports(0);
+    std::vector<std::pair<int, int>> first(progress.begin(), progress.begin() + 3);
+    EXPECT_EQ(first, (std::vector<std::pair<int, int>>{{0, -1}, {0, 0}, {0, 5}}));
+    // The 5000-byte file arrives in blocks of 8192 at most: -1, 0, some counts, then 5000.
+    std::vector<int> second;
+    for (auto& p : progress)
+        if (p.first == 1) second.push_back(p.second);
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_EQ(second[0], -1);
+    EXPECT_EQ(second[1], 0);
+    EXPECT_EQ(second.back(), 5000);
+    EXPECT_TRUE(std::is_sorted(second.begin(), second.end()));
+    EXPECT_EQ(progress.back(), (std::pair<int, int>{5, 0}));
+
+    std::string log = ReadLog();
+    EXPECT_NE(log.find(":  patch 6 files\n"), std::string::npos) << log;
+    EXPECT_TRUE(SentQuit());  // not a patch list: the session ends
+}
+
+TEST_F(DownloadFixture, RequiredFileMissing) {
+    struct Case {
+        std::string dir;
+        std::string text;
+        std::string logged;
+    } cases[] = {
+        {"sub/", "sub/nothere.txt not found", "File not found sub,nothere.txt"},
+        {std::string(45, 'd') + "/", ".../nothere.txt not found",
+         "File not found " + std::string(45, 'd') + ",nothere.txt"},
+    };
+    WriteFile(root / "a.txt", "alpha");
+    WriteFile(root / "z.txt", "zulu");
+    PyFtpServer server(root.path());
+    for (const Case& c : cases) {
+        CallbackLog::Clear();
+        Download d(server.port());
+        d.entries = {MakeEntry("a.txt", local.path(), "a.txt", ""),
+                     MakeEntry("nothere.txt", local.path(), "nothere.txt", c.dir),
+                     MakeEntry("z.txt", local.path(), "z.txt", "")};
+        EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpRequiredMissing);
+        EXPECT_EQ(CallbackLog::Statuses(),
+                  (std::vector<std::string>{"102/0", "104/0", "107/-1", c.text + "/-1"}));
+        EXPECT_EQ(Reports(3), (std::vector<std::pair<int, int>>{{-1, 0}}));
+        EXPECT_EQ(std::string(d.entries[1].remoteDir), c.dir.substr(0, c.dir.size() - 1));
+        EXPECT_NE(ReadLog().find(c.logged), std::string::npos);
+        EXPECT_TRUE(Exists(local / "a.txt"));
+        EXPECT_FALSE(Exists(local / "z.txt"));
+    }
+}
+
+TEST_F(DownloadFixture, LoginFailureAndLoginTest) {
+    PyFtpServer server(root.path());
+    Download wrong(server.port(), "patch", "wrongpass");
+    EXPECT_EQ(FtpFileTest(wrong.get()), 0);
+    EXPECT_TRUE(CallbackLog::Reports().empty());  // no download yet: no callback
+    EXPECT_EQ(FtpFileDownload(wrong.get(), CallbackLog::Callback), kFtpLoginFailed);
+    EXPECT_EQ(CallbackLog::Statuses(), (std::vector<std::string>{"102/0", "108/0"}));
+    EXPECT_EQ(Reports(3), (std::vector<std::pair<int, int>>{{-1, 0}}));
+    std::string log = ReadLog();
+    EXPECT_NE(log.find("Login to autopatch server 127.0.0.1:" + std::to_string(server.port()) +
+                       " failed"),
+              std::string::npos);
+    EXPECT_EQ(log.find("wrongpass"), std::string::npos);
+
+    Download right(server.port());
+    CallbackLog::Clear();
+    EXPECT_EQ(FtpFileTest(right.get()), 1);
+    EXPECT_EQ(AllStatuses(), Dots({0, 0, 0, 0}));  // the last download's callback
+    for (const TraceRecord& r : viewer->Records()) {
+        EXPECT_EQ(r.text.find("secret"), std::string::npos) << r.text;
+        EXPECT_EQ(r.text.find("wrongpass"), std::string::npos) << r.text;
+    }
+    auto records = viewer->Records();
+    EXPECT_NE(std::find(records.begin(), records.end(), TraceRecord{1, " > PASS ****\n"}),
+              records.end());
+    EXPECT_NE(std::find(records.begin(), records.end(),
+                        TraceRecord{1, "--- FtpFileTest Finish\n"}),
+              records.end());
+}
+
+TEST_F(DownloadFixture, PatchListKeepsTheSessionForTheNextDownload) {
+    WriteFile(root / "patch.cab", "cab");
+    PyFtpServer server(root.path());
+    Download d(server.port());
+    d.entries = {MakeEntry("patch.cab", local.path(), "patch.cab", "")};
+    EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
+    size_t firstSession = server.Commands().size();
+    CallbackLog::Clear();
+    EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
+    auto commands = server.Commands();
+    ASSERT_GT(commands.size(), firstSession);
+    EXPECT_EQ(commands[firstSession], "CWD");
+    for (size_t i = firstSession; i < commands.size(); ++i) {
+        EXPECT_NE(commands[i].rfind("USER", 0), 0u);
+        EXPECT_NE(commands[i].rfind("PASS", 0), 0u);
+    }
+    EXPECT_EQ(CallbackLog::Statuses(), (std::vector<std::string>{"104/0", "107/-1"}));
+    EXPECT_EQ(ReadLog().find(" patch "), std::string::npos);
+    EXPECT_FALSE(SentQuit());
+    FtpFileClose();
+    EXPECT_TRUE(SentQuit());
+}
+
+TEST_F(DownloadFixture, UnsafeNamesAreRefused) {
+    WriteFile(root / "a.txt", "alpha");
+    WriteFile(root / "sub/a.txt", "beta");
+    PyFtpServer server(root.path());
+    for (std::string name : {"../evil.txt", "..", "sub/a.txt", "sub\\a.txt", ""}) {
+        Download d(server.port());
+        d.entries = {MakeEntry(name, local.path(), "a.txt", "")};
+        EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpTransferFailed) << name;
+    }
+    EXPECT_TRUE(ListDir(local.path()).empty());
+    EXPECT_FALSE(Exists(work / "evil.txt"));
+
+    Download injected(server.port());
+    injected.entries = {MakeEntry("a.txt", local.path(), "a.txt\r\nDELE a.txt", "")};
+    EXPECT_EQ(FtpFileDownload(injected.get(), CallbackLog::Callback), kFtpTransferFailed);
+    Download user(server.port(), "patch\r\nDELE a.txt");
+    EXPECT_EQ(FtpFileDownload(user.get(), CallbackLog::Callback), kFtpLoginFailed);
+    for (const std::string& c : server.Commands()) EXPECT_EQ(c.find("DELE"), std::string::npos);
+
+    // A name with conversions that are no pattern is asked for as it stands.
+    Download odd(server.port());
+    odd.entries = {MakeEntry("x.txt", local.path(), "%s%n%x", "")};
+    CallbackLog::Clear();
+    EXPECT_EQ(FtpFileDownload(odd.get(), CallbackLog::Callback), kFtpRequiredMissing);
+    EXPECT_EQ(CallbackLog::Statuses().back(), "/%s%n%x not found/-1");
+}
+
+struct ModeCase {
+    const char* name;
+    int passive;
+    std::vector<std::string> serverOptions;
+    std::vector<std::string> dataCommands;
+};
+
+class DataModeTest : public DownloadFixture, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(DataModeTest, FetchesBothFilesInTheMode) {
+    const ModeCase& mode = GetParam();
+    WriteFile(root / "one.bin", std::string(20000, '1'));
+    WriteFile(root / "two.bin", std::string(10, '2'));
+    PyFtpServer server(root.path(), mode.serverOptions);
+    FtpSetParam(1, mode.passive);
+    Download d(server.port());
+    d.entries = {MakeEntry("one.bin", local.path(), "one.bin", ""),
+                 MakeEntry("two.bin", local.path(), "two.bin", "")};
+    EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
+    EXPECT_TRUE(ReadFile(local / "one.bin") == std::string(20000, '1'));
+    EXPECT_EQ(ReadFile(local / "two.bin"), std::string(10, '2'));
+    std::vector<std::string> data;
+    for (const std::string& c : server.Commands())
+        if (c.rfind("PORT", 0) == 0 || c == "PASV") data.push_back(c.substr(0, 4));
+    EXPECT_EQ(data, mode.dataCommands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, DataModeTest,
+    ::testing::Values(
+        ModeCase{"Active", 0, {}, {"PORT", "PORT"}},
+        ModeCase{"Passive", 1, {}, {"PASV", "PASV"}},
+        ModeCase{"PortRefusedFallsBackPerFile", 0, {"--fault", "refuse-port"},
+                 {"PORT", "PASV", "PORT", "PASV"}},
+        // The reply names another host; the data still goes to the control connection's.
+        ModeCase{"PasvHostNotTrusted", 1, {"--masquerade", "127.0.0.2"}, {"PASV", "PASV"}}),
+    [](const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; });

@@ -1,0 +1,137 @@
+// Server faults, timeouts and aborts: each is a failure with its own result, never
+// "all done", and the previous local file stays as it was.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "DownloadFixture.h"
+
+using namespace vandrel_test;
+
+namespace {
+
+bool HasStatus(const std::string& status) {
+    auto s = CallbackLog::Statuses();
+    return std::find(s.begin(), s.end(), status) != s.end();
+}
+
+}  // namespace
+
+TEST_F(DownloadFixture, TransferCutShortKeepsTheOldFile) {
+    WriteFile(root / "big.bin", std::string(100000, 'n'));
+    WriteFile(local / "big.bin", "old content");
+    PyFtpServer server(root.path(), {"--fault", "cut"});
+    Download d(server.port());
+    d.entries = {MakeEntry("big.bin", local.path(), "big.bin", "")};
+    EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpTransferFailed);
+    EXPECT_EQ(ReadFile(local / "big.bin"), "old content");
+    EXPECT_EQ(ListDir(local.path()), std::vector<std::string>{"big.bin"});
+    EXPECT_TRUE(HasStatus("106/0"));
+    std::string log = ReadLog();
+    EXPECT_NE(log.find("Size mismatch big.bin: 50000 of 100000 bytes"), std::string::npos) << log;
+    EXPECT_NE(log.find("Network error"), std::string::npos);
+}
+
+TEST_F(DownloadFixture, RefusedBinaryTypeFailsTheList) {
+    WriteFile(root / "a.txt", "alpha");
+    PyFtpServer server(root.path(), {"--fault", "refuse-type"});
+    Download d(server.port());
+    d.entries = {MakeEntry("a.txt", local.path(), "a.txt", "")};
+    EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpTransferFailed);
+    EXPECT_FALSE(Exists(local / "a.txt"));
+    EXPECT_TRUE(HasStatus("106/0"));
+}
+
+TEST_F(DownloadFixture, KeptSessionClosedByTheServerFailsThenANewOneLogsIn) {
+    WriteFile(root / "patch.cab", "cab");
+    PyFtpServer server(root.path(), {"--fault", "close-after-retr"});
+    Download d(server.port());
+    d.entries = {MakeEntry("patch.cab", local.path(), "patch.cab", "")};
+    EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
+    EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpTransferFailed);
+    CallbackLog::Clear();
+    EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
+    EXPECT_TRUE(HasStatus("102/0"));  // a new login
+}
+
+TEST_F(DownloadFixture, ServerThatStopsAnsweringTimesOut) {
+    struct Case {
+        const char* fault;
+        int passive;
+    } cases[] = {{"stall-data", 1}, {"stall-data", 0}, {"stall-size", 0}};
+    WriteFile(root / "a.txt", "alpha");
+    SetTimeouts(1000);
+    for (const Case& c : cases) {
+        PyFtpServer server(root.path(), {"--fault", c.fault});
+        FtpSetParam(1, c.passive);
+        Download d(server.port());
+        d.entries = {MakeEntry("a.txt", local.path(), "a.txt", "")};
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpTransferFailed) << c.fault;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << c.fault;
+        EXPECT_FALSE(Exists(local / "a.txt"));
+    }
+}
+
+namespace {
+
+// Lets the test thread wait until the download has received its first bytes.
+struct FirstBytes {
+    static std::mutex lock;
+    static std::condition_variable arrived;
+    static bool seen;
+
+    static int Callback(int code, void* p1, void* p2) {
+        CallbackLog::Callback(code, p1, p2);
+        if (code == 0 && *static_cast<int*>(p2) > 0) {
+            std::lock_guard<std::mutex> hold(lock);
+            seen = true;
+            arrived.notify_all();
+        }
+        return 0;
+    }
+    static bool Wait() {
+        std::unique_lock<std::mutex> hold(lock);
+        return arrived.wait_for(hold, std::chrono::seconds(10), [] { return seen; });
+    }
+};
+std::mutex FirstBytes::lock;
+std::condition_variable FirstBytes::arrived;
+bool FirstBytes::seen = false;
+
+}  // namespace
+
+TEST_F(DownloadFixture, AbortFromAnotherThreadThenTheNextDownloadStartsAfresh) {
+    for (int hard : {1, 0}) {
+        WriteFile(root / "big.bin", std::string(2000000, 'n'));
+        WriteFile(root / "small.bin", "small");
+        WriteFile(local / "big.bin", "old content");
+        PyFtpServer server(root.path(), {"--throttle", "200000"});
+        Download d(server.port());
+        d.entries = {MakeEntry("big.bin", local.path(), "big.bin", ""),
+                     MakeEntry("small.bin", local.path(), "small.bin", "")};
+        FirstBytes::seen = false;
+        CallbackLog::Clear();
+        std::atomic<int> result{-1};
+        std::thread worker([&] { result = FtpFileDownload(d.get(), FirstBytes::Callback); });
+        bool started = FirstBytes::Wait();
+        FtpFileAbort(hard);
+        worker.join();
+        ASSERT_TRUE(started);
+        EXPECT_EQ(result.load(), kFtpInterrupted) << hard;
+        EXPECT_EQ(HasStatus("105/0"), hard == 1);
+        EXPECT_EQ(ReadFile(local / "big.bin"), "old content");
+        EXPECT_FALSE(Exists(local / "small.bin"));
+        EXPECT_EQ(ListDir(local.path()), std::vector<std::string>{"big.bin"});
+
+        Download next(server.port());
+        next.entries = {MakeEntry("small.bin", local.path(), "small.bin", "")};
+        EXPECT_EQ(FtpFileDownload(next.get(), CallbackLog::Callback), kFtpAllDone) << hard;
+        EXPECT_EQ(ReadFile(local / "small.bin"), "small");
+        ::unlink((local / "small.bin").c_str());
+    }
+}
