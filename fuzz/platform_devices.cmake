@@ -1,3 +1,3 @@
 # Parsers of the device part of the platform layer: pictures and wave files.
 kova_fuzzer(fuzz_bitmap SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_bitmap.cpp LIBS platform)
-kova_fuzzer(fuzz_wave SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_wave.cpp LIBS platform)
+kova_fuzzer(fuzz_riff_wave SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_riff_wave.cpp LIBS platform)

@@ -1,4 +1,4 @@
-// RIFF WAVE parsing, then the parsed samples through the mixer.
+// RIFF WAVE parsing (the play-a-file path), then the parsed samples through the mixer.
 #include <cstddef>
 #include <cstdint>
 
