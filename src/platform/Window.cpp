@@ -146,6 +146,16 @@ LRESULT SendTo(WindowId window, UINT message, WPARAM wParam, LPARAM lParam) {
     return queue->SendAndWait(window, message, wParam, lParam);
 }
 
+bool DescribeWindow(WindowId window, std::string& className, std::string& title) {
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);  // the window cannot go while it is held
+    auto it = r.windows.find(window);
+    if (it == r.windows.end()) return false;
+    className = it->second->ClassName();
+    title = it->second->Title();
+    return true;
+}
+
 Window* WindowFromId(WindowId id) {
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);

@@ -97,6 +97,9 @@ bool PostTo(WindowId window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 // Sends by identity from any thread (see Window::Send); 0 when the window is gone.
 LRESULT SendTo(WindowId window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
+// Class name and title of a live window of this process, from any thread; FALSE when gone.
+bool DescribeWindow(WindowId window, std::string& className, std::string& title);
+
 // A fresh identity; also used for windows of other processes that the lobby link knows.
 WindowId NewWindowId();
 
