@@ -1,0 +1,5 @@
+# Device layer: one target per loader of outside files.
+kova_fuzzer(fuzz_wad SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_wad.cpp LIBS cdx)
+kova_fuzzer(fuzz_cdx_bitmap SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_cdx_bitmap.cpp LIBS cdx)
+kova_fuzzer(fuzz_psd SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_psd.cpp LIBS cdx)
+kova_fuzzer(fuzz_wave SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_wave.cpp LIBS cdx)
