@@ -1,0 +1,19 @@
+// Resource scripts from the archives: parse, then walk the tree as the builders do.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "foundation/RC.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    RC rc;
+    rc.Open(RC::Text(reinterpret_cast<const char*>(data), size));
+    size_t total = 0;
+    for (int i = 0; const RC::ITEM* p = rc.GetItem(i); ++i) {
+        total += p->strCaption.size() + p->strFile.size();
+        for (const RC::ITEM* s : p->vSubItems) total += s->strCaption.size() + s->strFile.size();
+        rc.GetItemCaptionIs(p->strCaption.c_str());
+    }
+    rc.GetItemCaptionIs("");
+    return total == SIZE_MAX ? 1 : 0;
+}
