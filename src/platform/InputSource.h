@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "platform/InputEvent.h"
 #include "platform/Message.h"
@@ -55,6 +56,7 @@ private:
 
     mutable std::mutex m_lock;
     MessageSink m_sink;
+    std::vector<Message> m_pending;
     bool m_doubleClicks = false;
     bool m_focus = true;
     bool m_joystick = false;
