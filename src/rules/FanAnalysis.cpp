@@ -99,8 +99,11 @@ bool HandChecker::CountFans(const HandInput& in, FanResult& r, MeldCounts& m, Ti
         r[53] = r[54] = r[20] = r[5] = r[6] = 0;
         r[52] = 1;
     }
-    for (int i = 0; i < in.flowerCount; ++i)
-        (SuitOf(in.flowers[i]) == SUIT_FLOWER_A ? m.flowerA : m.flowerB)[RankOf(in.flowers[i])] = 1;
+    for (int i = 0; i < in.flowerCount; ++i) {
+        const TileCode f = in.flowers[i];
+        int* set = SuitOf(f) == SUIT_FLOWER_A ? m.flowerA : m.flowerB;
+        set[RankOf(f)] = 1;
+    }
     if ((m.flowerA[0] && m.flowerA[1] && m.flowerA[2] && m.flowerA[3]) ||
         (m.flowerB[0] && m.flowerB[1] && m.flowerB[2] && m.flowerB[3]))
         r[28] = 1;

@@ -213,7 +213,8 @@ bool TEVORule::AddToRiver(TileCode tile) {
 
 bool TEVORule::ClaimFromDiscard(int type, TileCode claimed, const TileCode* handTiles, int n) {
     const int seat = m_nCurrentSeat;
-    if (!IsOffered(claimed) || !CanMeld(seat)) return false;
+    // The meld holds the claimed tile: a chi or pung adds one tile to the seat, a kong none.
+    if (!IsOffered(claimed) || !CanMeld(seat) || !HasRoomFor(seat, 3 - n)) return false;
     for (int i = 0; i < n; ++i)
         if (!IsValidTile(handTiles[i])) return false;
     if (IsKnown(seat)) {
