@@ -70,11 +70,13 @@ HRESULT DDCopyDIB(platform::Surface* surface, const uint8_t* dib, std::size_t si
 }
 
 std::unique_ptr<platform::Surface> DDLoadSizeBitmap(const platform::PixelFormat& format, const char* name,
-                                                    int* width, int* height, int memoryType) {
+                                                    int* width, int* height, int memoryType, bool* bmpFile) {
     (void)memoryType;  // every placement is ordinary memory here
     platform::Bitmap bmp;
     if (!name) return nullptr;
-    if (!LoadBmpFile(name, &bmp)) {
+    bool isBmp = LoadBmpFile(name, &bmp);
+    if (bmpFile) *bmpFile = isBmp;
+    if (!isBmp) {
         bmp = platform::Bitmap();
         if (platform::LoadImageFile(NativeName(name), &bmp) != platform::BitmapError::None || bmp.Empty()) {
             ShowErrorBox(FormatName("DDLoadSizeBitmap(%s) loading image fail", name));
@@ -128,6 +130,12 @@ HRESULT DDReLoadBitmap(platform::Surface* surface, const char* name) {
         TraceLog(0, "ddcopybitmap failed\n");
     }
     return hr;
+}
+
+HRESULT ReLoadImage(platform::Surface* surface, const char* name) {
+    platform::Bitmap bmp;
+    if (!name || platform::LoadImageFile(NativeName(name), &bmp) != platform::BitmapError::None) return E_FAIL;
+    return DDCopyBitmap(surface, &bmp, 0, 0, 0, 0);
 }
 
 HRESULT DDReLoadDIB(platform::Surface* surface, const uint8_t* dib, std::size_t size) {

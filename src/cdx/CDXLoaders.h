@@ -17,9 +17,12 @@ namespace cdx {
 // Caps of a memory placement (low 8 bits of memoryType): 0x4040, 0x840 or 0x40.
 DWORD PlacementCaps(int memoryType);
 
+// bmpFile, when given, tells whether the picture was a Windows bitmap file.
 std::unique_ptr<platform::Surface> DDLoadSizeBitmap(const platform::PixelFormat& format,
                                                     const char* name, int* width, int* height,
-                                                    int memoryType);
+                                                    int memoryType, bool* bmpFile = nullptr);
+// Any image format this layer reads (not only bitmaps) into an existing surface.
+HRESULT ReLoadImage(platform::Surface* surface, const char* name);
 std::unique_ptr<platform::Surface> DDLoadSizeDIB(const platform::PixelFormat& format,
                                                  const uint8_t* dib, std::size_t size,
                                                  int* width, int* height, int memoryType);
