@@ -71,7 +71,7 @@ int Download(FtpParams& params, FtpCallback callback) {
     bool reuse = s.client && s.client->LoggedIn() && host == s.host && user == s.user &&
                  params.port == s.port;
     if (!reuse) {
-        CloseSession();
+        if (s.client) CloseSession();
         s.client = std::make_unique<CFtpClient>();
     }
     TraceSetName("Vandrel");
