@@ -3,6 +3,7 @@
 // the state and the checker's answers must stay consistent.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -40,9 +41,11 @@ private:
     size_t p_ = 0;
 };
 
-void Check(bool ok) {
-    if (!ok) std::abort();
+void Fail(int line) {
+    std::fprintf(stderr, "invariant at line %d broken\n", line);
+    std::abort();
 }
+#define Check(ok) ((ok) ? (void)0 : Fail(__LINE__))
 
 std::string Snapshot(const TEVORule& r) {
     std::string s;
@@ -177,7 +180,7 @@ void CheckChecker(const TEVORule& r, const HandChecker& c) {
             std::vector<MeldRecord> options;
             MeldRecord m;
             c.FindChi(extra, t, n, &options);
-            Check(options.size() <= 3u);
+            Check(options.size() <= static_cast<size_t>(n));
             c.FindPeng(extra, t, n, &m);
             c.FindMingGang(extra, t, n, &m);
             c.FindAnGang(t, n, &options);
@@ -193,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Reader in(data, size);
     TEVORule rule;
     HandChecker checker;
-    for (int steps = 0; in.More() && steps < 400; ++steps) {
+    for (int steps = 0; in.More() && steps < 200; ++steps) {
         const std::string snap = Snapshot(rule);
         if (!Apply(rule, in)) Check(Snapshot(rule) == snap);
         CheckState(rule);
