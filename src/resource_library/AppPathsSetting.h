@@ -8,10 +8,9 @@ namespace qorres {
 // Result of reading the lobby program's "Path" value.
 enum class AppPathResult { NoKey, NoValue, Found };
 
-// The store is the INI file "kova/settings.ini" under $XDG_CONFIG_HOME (default
-// ~/.config); the key is the section
-// [SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\QorNew.exe], the value "Path".
-// A value of 256 bytes or more counts as unreadable (NoValue).
+// The store file of the key is "AppPaths.ini" in the settings store's folder
+// (platform::SettingsStore::PathFor("", "AppPaths")); the lobby program is its section
+// [QorNew.exe], the value "Path". A value of 256 bytes or more counts as unreadable.
 AppPathResult ReadLobbyAppPath(std::string& path);
 
 }  // namespace qorres

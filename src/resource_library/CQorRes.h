@@ -3,11 +3,13 @@
 // and part number. Callers make an object around a use and destroy it; the modules stay
 // open in a table shared by every object of the process.
 //
-// Bitmaps and icons come back as heap objects the caller owns (QorBitmapFree /
-// QorIconFree). Text is Big5. Both method forms are offered: the current one with a game
+// Bitmaps come back as new platform::Bitmap objects the caller owns and deletes (ready for
+// platform::CopyBitmap / StretchBitmap), icons and cursors as QorIcon blocks the caller
+// frees with QorIconFree. Text is Big5. Both method forms are offered: the current one with a game
 // id, and the older one without (the game id is then none and the part 0).
 #pragma once
 
+#include "platform/Bitmap.h"
 #include "platform/win_types.h"
 #include "resource_library/QorBitmap.h"
 
@@ -36,25 +38,25 @@ public:
     void SetResName(int category, const char* name);
     void FreeRes(int category);
 
-    QorBitmap* GetGuildBmp(int index, const char* gameId);
-    QorBitmap* GetBigGuildBmp(int index, const char* gameId);
+    platform::Bitmap* GetGuildBmp(int index, const char* gameId);
+    platform::Bitmap* GetBigGuildBmp(int index, const char* gameId);
     BOOL CheckGuildBmp(int index, const char* gameId);
     BOOL CheckBigGuildBmp(int index, const char* gameId);
     int GetGuildName(int index, char* buf, int max, const char* gameId);
 
     int GetMedalList(int* out, const char* gameId);
     int GetMedalList(int* out, int maxCount, const char* gameId);
-    QorBitmap* GetMedalBmp(int index, const char* gameId);
+    platform::Bitmap* GetMedalBmp(int index, const char* gameId);
     int GetMedalName(int index, char* buf, int max, const char* gameId);
     int GetMedalDesc(int index, char* buf, int max, const char* gameId);
 
     int GetCharList(int* out, int second);
     int GetCharList(int* out, int maxCount, int second);
-    QorBitmap* GetCharBmp(int index, int sub, int second);
+    platform::Bitmap* GetCharBmp(int index, int sub, int second);
     BOOL CheckCharBmp(int index, int sub, int second);
-    QorBitmap* LoadCharBmp(int index, int sub, int second);
+    platform::Bitmap* LoadCharBmp(int index, int sub, int second);
 
-    QorBitmap* GetClothBmp(int index, int sub, int ignored);
+    platform::Bitmap* GetClothBmp(int index, int sub, int ignored);
     BOOL CheckClothBmp(int index, int sub, int ignored);
     int GetClothName(int index, int sub, char* buf, int max);
 
@@ -62,18 +64,18 @@ public:
     int GetRawResList(const char* modulePath, int* out, int maxCount);
 
     int GetFileText(const char* library, int id, char* buf, int max);
-    QorBitmap* LoadFileBmp(const char* library, const char* name);
-    QorBitmap* LoadFileBmp(const char* library, int id);
+    platform::Bitmap* LoadFileBmp(const char* library, const char* name);
+    platform::Bitmap* LoadFileBmp(const char* library, int id);
     QorIcon* LoadFileIcon(const char* library, const char* name);
     QorIcon* LoadFileCursor(const char* library, const char* name);
-    // kind 0: a QorBitmap*, 1: an icon, 2: a cursor (QorIcon*).
+    // kind 0: a platform::Bitmap*, 1: an icon, 2: a cursor (both QorIcon*).
     void* LoadFileRes(const char* library, const char* name, int kind);
 
     // The older form.
     int GetGuildName(int index, char* buf, int max);
     int GetMedalName(int index, char* buf, int max);
     int GetMedalDesc(int index, char* buf, int max);
-    QorBitmap* GetResBmp(int category, int index, int sub);
+    platform::Bitmap* GetResBmp(int category, int index, int sub);
     int GetResName(int category, int index, int sub, char* buf, int max);
     int GetResDesc(int category, int index, int sub, char* buf, int max);
 
@@ -85,7 +87,7 @@ private:
     qorres::ResModule* OpenDefaultModule(int category, int part, const char* gameId);
     static unsigned GetResIndex(int category, int index, int sub);
 
-    QorBitmap* GetResBmp(int category, int index, int sub, const char* gameId, int part);
+    platform::Bitmap* GetResBmp(int category, int index, int sub, const char* gameId, int part);
     BOOL CheckResBmp(int category, int index, int sub, const char* gameId, int part);
     int GetResName(int category, int index, int sub, char* buf, int max, const char* gameId, int part);
     int GetResDesc(int category, int index, int sub, char* buf, int max, const char* gameId, int part);

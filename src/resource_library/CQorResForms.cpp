@@ -10,8 +10,8 @@ int BigIndex(int index) { return index > INT_MAX - 10000 ? INT_MAX : index + 100
 
 }  // namespace
 
-QorBitmap* CQorRes::GetGuildBmp(int index, const char* gameId) { return GetResBmp(GUILD, index, 0, gameId, 0); }
-QorBitmap* CQorRes::GetBigGuildBmp(int index, const char* gameId) {
+platform::Bitmap* CQorRes::GetGuildBmp(int index, const char* gameId) { return GetResBmp(GUILD, index, 0, gameId, 0); }
+platform::Bitmap* CQorRes::GetBigGuildBmp(int index, const char* gameId) {
     return GetResBmp(GUILD, BigIndex(index), 0, gameId, 0);
 }
 BOOL CQorRes::CheckGuildBmp(int index, const char* gameId) { return CheckResBmp(GUILD, index, 0, gameId, 0); }
@@ -22,7 +22,7 @@ int CQorRes::GetGuildName(int index, char* buf, int max, const char* gameId) {
     return GetResName(GUILD, index, 0, buf, max, gameId, 0);
 }
 
-QorBitmap* CQorRes::GetMedalBmp(int index, const char* gameId) { return GetResBmp(MEDAL, index, 0, gameId, 0); }
+platform::Bitmap* CQorRes::GetMedalBmp(int index, const char* gameId) { return GetResBmp(MEDAL, index, 0, gameId, 0); }
 int CQorRes::GetMedalName(int index, char* buf, int max, const char* gameId) {
     return GetResName(MEDAL, index, 0, buf, max, gameId, 0);
 }
@@ -30,14 +30,14 @@ int CQorRes::GetMedalDesc(int index, char* buf, int max, const char* gameId) {
     return GetResDesc(MEDAL, index, 0, buf, max, gameId, 0);
 }
 
-QorBitmap* CQorRes::GetCharBmp(int index, int sub, int second) {
+platform::Bitmap* CQorRes::GetCharBmp(int index, int sub, int second) {
     return GetResBmp(second ? CHAR_SECOND : CHAR, index, sub, nullptr, 0);
 }
 BOOL CQorRes::CheckCharBmp(int index, int sub, int second) {
     return CheckResBmp(second ? CHAR_SECOND : CHAR, index, sub, nullptr, 0);
 }
 
-QorBitmap* CQorRes::GetClothBmp(int index, int sub, int) { return GetResBmp(CLOTH, index, sub, nullptr, 0); }
+platform::Bitmap* CQorRes::GetClothBmp(int index, int sub, int) { return GetResBmp(CLOTH, index, sub, nullptr, 0); }
 BOOL CQorRes::CheckClothBmp(int index, int sub, int) { return CheckResBmp(CLOTH, index, sub, nullptr, 0); }
 int CQorRes::GetClothName(int index, int sub, char* buf, int max) {
     return GetResName(CLOTH, index, sub, buf, max, nullptr, 0);
@@ -47,7 +47,7 @@ int CQorRes::GetClothName(int index, int sub, char* buf, int max) {
 int CQorRes::GetGuildName(int index, char* buf, int max) { return GetResName(GUILD, index, 0, buf, max, nullptr, 0); }
 int CQorRes::GetMedalName(int index, char* buf, int max) { return GetResName(MEDAL, index, 0, buf, max, nullptr, 0); }
 int CQorRes::GetMedalDesc(int index, char* buf, int max) { return GetResDesc(MEDAL, index, 0, buf, max, nullptr, 0); }
-QorBitmap* CQorRes::GetResBmp(int category, int index, int sub) { return GetResBmp(category, index, sub, nullptr, 0); }
+platform::Bitmap* CQorRes::GetResBmp(int category, int index, int sub) { return GetResBmp(category, index, sub, nullptr, 0); }
 int CQorRes::GetResName(int category, int index, int sub, char* buf, int max) {
     return GetResName(category, index, sub, buf, max, nullptr, 0);
 }

@@ -1,6 +1,7 @@
 // Listing the pictures of a category, or every bitmap id of one module file.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "resource_library/CQorRes.h"
@@ -48,11 +49,11 @@ int CQorRes::GetResList(int category, int* out, int maxCount, const char* gameId
     return Guarded<int>(0, [&]() -> int {
         if (category < 0 || category > CLOTH || !out || maxCount <= 0) return 0;
         std::vector<int> values;
-        std::vector<const ResModule*> seen;
+        std::vector<std::string> seen;
         for (int p = 0; ResModule* m = LoadResDll(category, p, gameId); ++p) {
             // Parts that name the same file (custom names) are listed once.
-            if (std::find(seen.begin(), seen.end(), m) != seen.end()) continue;
-            seen.push_back(m);
+            if (std::find(seen.begin(), seen.end(), m->Path()) != seen.end()) continue;
+            seen.push_back(m->Path());
             Collect(*m, category, values);
         }
         return CopyOut(values, out, maxCount);

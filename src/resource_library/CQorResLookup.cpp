@@ -38,16 +38,16 @@ unsigned CQorRes::GetResIndex(int category, int index, int sub) {
     return id > 0 && id <= 0xFFFF ? unsigned(id) : 0;
 }
 
-QorBitmap* CQorRes::GetResBmp(int category, int index, int sub, const char* gameId, int part) {
-    return Guarded<QorBitmap*>(nullptr, [&]() -> QorBitmap* {
+platform::Bitmap* CQorRes::GetResBmp(int category, int index, int sub, const char* gameId, int part) {
+    return Guarded<platform::Bitmap*>(nullptr, [&]() -> platform::Bitmap* {
         if (BadGameId(gameId)) return nullptr;
         const unsigned id = GetResIndex(category, index, sub);
         for (int p = part; ResModule* m = LoadResDll(category, p, gameId); ++p) {
-            if (QorBitmap* b = m->LoadBitmap(ResKey::Id(id))) return b;
+            if (platform::Bitmap* b = m->LoadBitmap(ResKey::Id(id))) return b;
             if (category == GUILD)
                 return m->LoadBitmap(ResKey::Id(index < 10000 ? kDefaultEmblem : kDefaultBigEmblem));
             if (category == CLOTH)
-                if (QorBitmap* b = m->LoadBitmap(ResKey::Id(GetResIndex(CLOTH, 0, sub)))) return b;
+                if (platform::Bitmap* b = m->LoadBitmap(ResKey::Id(GetResIndex(CLOTH, 0, sub)))) return b;
         }
         return nullptr;
     });
@@ -95,7 +95,7 @@ int CQorRes::GetResDesc(int category, int index, int sub, char* buf, int max, co
     });
 }
 
-QorBitmap* CQorRes::LoadCharBmp(int index, int sub, int second) {
-    QorBitmap* b = GetCharBmp(index, sub, second);
+platform::Bitmap* CQorRes::LoadCharBmp(int index, int sub, int second) {
+    platform::Bitmap* b = GetCharBmp(index, sub, second);
     return b || sub == 0 ? b : GetCharBmp(index, 0, second);
 }

@@ -50,12 +50,12 @@ void* CQorRes::LoadFileRes(const char* library, const char* name, int kind) {
     return name ? LoadNamedRes(library, 0, name, kind) : nullptr;
 }
 
-QorBitmap* CQorRes::LoadFileBmp(const char* library, const char* name) {
-    return static_cast<QorBitmap*>(LoadFileRes(library, name, 0));
+platform::Bitmap* CQorRes::LoadFileBmp(const char* library, const char* name) {
+    return static_cast<platform::Bitmap*>(LoadFileRes(library, name, 0));
 }
 
-QorBitmap* CQorRes::LoadFileBmp(const char* library, int id) {
-    return static_cast<QorBitmap*>(LoadNamedRes(library, unsigned(id) & 0xFFFF, nullptr, 0));
+platform::Bitmap* CQorRes::LoadFileBmp(const char* library, int id) {
+    return static_cast<platform::Bitmap*>(LoadNamedRes(library, unsigned(id) & 0xFFFF, nullptr, 0));
 }
 
 QorIcon* CQorRes::LoadFileIcon(const char* library, const char* name) {

@@ -1,6 +1,7 @@
-/* Pictures handed out by the resource library. Each is one heap block (the header, then the
- * pixels) that the caller owns and releases with QorBitmapFree / QorIconFree (plain free()).
- * Usable from C and C++. */
+/* Pictures of the resource library in plain C form: bitmaps for the exported C functions
+ * (the class hands out platform::Bitmap), icons and cursors for both. Each is one heap
+ * block (the header, then the pixels or file bytes) that the caller owns and releases with
+ * QorBitmapFree / QorIconFree (plain free()). */
 #ifndef QORRES_QORBITMAP_H
 #define QORRES_QORBITMAP_H
 

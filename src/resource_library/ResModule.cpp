@@ -3,24 +3,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 
-#include "resource_library/BmpDecoder.h"
 #include "resource_library/IconFile.h"
 #include "resource_library/ResNames.h"
 
 namespace qorres {
 namespace {
 
-// Open modules by real path, so that every part or caller naming one file shares it.
-std::mutex& RegistryMutex() {
-    static std::mutex m;
-    return m;
-}
+// Open modules by real path, so that every part or caller naming one file shares it. The
+// table exists only while a module is open, so nothing of it outlives an unload of the
+// library, whatever the order of static destruction.
+std::mutex g_registryMutex;
+std::map<std::string, ResModule*>* g_registry = nullptr;
 
 std::map<std::string, ResModule*>& Registry() {
-    static auto* registry = new std::map<std::string, ResModule*>;
-    return *registry;
+    if (!g_registry) g_registry = new std::map<std::string, ResModule*>;
+    return *g_registry;
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
@@ -61,11 +61,13 @@ ResKey ResKey::Parse(const char* text) {
 ResModule* ResModule::Open(const std::string& path) {
     std::string real = RealPath(path);
     if (real.empty()) return nullptr;
-    std::lock_guard<std::mutex> lock(RegistryMutex());
-    auto it = Registry().find(real);
-    if (it != Registry().end()) {
-        ++it->second->m_refs;
-        return it->second;
+    std::lock_guard<std::mutex> lock(g_registryMutex);
+    if (g_registry) {
+        auto it = g_registry->find(real);
+        if (it != g_registry->end()) {
+            ++it->second->m_refs;
+            return it->second;
+        }
     }
     auto* module = new ResModule;
     module->m_path = real;
@@ -79,16 +81,20 @@ ResModule* ResModule::Open(const std::string& path) {
 }
 
 void ResModule::AddRef() {
-    std::lock_guard<std::mutex> lock(RegistryMutex());
+    std::lock_guard<std::mutex> lock(g_registryMutex);
     ++m_refs;
 }
 
 void ResModule::Release(ResModule* module) {
     if (!module) return;
-    std::lock_guard<std::mutex> lock(RegistryMutex());
+    std::lock_guard<std::mutex> lock(g_registryMutex);
     if (--module->m_refs > 0) return;
     Registry().erase(module->m_path);
     delete module;
+    if (g_registry->empty()) {
+        delete g_registry;
+        g_registry = nullptr;
+    }
 }
 
 const ResEntry* ResModule::Find(ResType type, const ResKey& key) const {
@@ -103,9 +109,13 @@ const ResEntry* ResModule::Find(ResType type, const ResKey& key) const {
 
 bool ResModule::Has(ResType type, const ResKey& key) const { return Find(type, key) != nullptr; }
 
-QorBitmap* ResModule::LoadBitmap(const ResKey& key) const {
+platform::Bitmap* ResModule::LoadBitmap(const ResKey& key) const {
     const ResEntry* e = Find(ResType::Bitmap, key);
-    return e ? DecodeBmpFile(m_bytes.data() + e->offset, e->length) : nullptr;
+    if (!e) return nullptr;
+    auto bmp = std::make_unique<platform::Bitmap>();
+    if (platform::DecodeBmpFile(m_bytes.data() + e->offset, e->length, bmp.get()) != platform::BitmapError::None)
+        return nullptr;
+    return bmp.release();
 }
 
 QorIcon* ResModule::LoadIcon(const ResKey& key, bool cursor) const {

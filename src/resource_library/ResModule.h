@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "resource_library/QorBitmap.h"
 #include "resource_library/ResModuleFormat.h"
 
@@ -30,7 +31,8 @@ public:
     void AddRef();
 
     bool Has(ResType type, const ResKey& key) const;
-    QorBitmap* LoadBitmap(const ResKey& key) const;
+    // A new bitmap the caller owns; null when absent or not a well-formed bitmap.
+    platform::Bitmap* LoadBitmap(const ResKey& key) const;
     QorIcon* LoadIcon(const ResKey& key, bool cursor) const;
     // The string's bytes into buf (see CopyBig5), `copied` set to their number; false when
     // the string is absent or empty (buf then holds an empty string).

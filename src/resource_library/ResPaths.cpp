@@ -1,11 +1,11 @@
 #include "resource_library/ResPaths.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
+#include "platform/FileSystem.h"
 #include "resource_library/AppPathsSetting.h"
 #include "resource_library/ResNames.h"
 
@@ -18,26 +18,6 @@ namespace {
 bool IsRegularFile(const std::string& p) {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool Exists(const std::string& p) {
-    struct stat st;
-    return ::stat(p.c_str(), &st) == 0;
-}
-
-// The entry of `dir` whose name equals `name` without regard to case; empty if none.
-std::string FindNoCase(const std::string& dir, const std::string& name) {
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return {};
-    std::string found;
-    while (dirent* e = ::readdir(d)) {
-        if (EqualNoCase(e->d_name, name.c_str())) {
-            found = e->d_name;
-            break;
-        }
-    }
-    ::closedir(d);
-    return found;
 }
 
 std::string Join(const std::string& dir, const std::string& name) {
@@ -53,38 +33,12 @@ std::string ParentOf(const std::string& dir) {
 
 }  // namespace
 
-std::string NativePath(const std::string& path) {
-    std::string out;
-    out.reserve(path.size());
-    for (char c : path) {
-        if (c == '\\') c = '/';
-        if (c == '/' && !out.empty() && out.back() == '/') continue;
-        out.push_back(c);
-    }
-    return out;
-}
+std::string NativePath(const std::string& path) { return platform::NativePath(path); }
 
 std::string FindFile(const std::string& path) {
-    std::string native = NativePath(path);
-    if (native.empty()) return {};
-    if (IsRegularFile(native)) return native;
-    std::string built = native[0] == '/' ? "/" : "";
-    size_t pos = native[0] == '/' ? 1 : 0;
-    while (pos <= native.size()) {
-        size_t next = native.find('/', pos);
-        if (next == std::string::npos) next = native.size();
-        std::string part = native.substr(pos, next - pos);
-        pos = next + 1;
-        if (part.empty()) continue;
-        std::string candidate = Join(built, part);
-        if (part != "." && part != ".." && !Exists(candidate)) {
-            std::string match = FindNoCase(built, part);
-            if (match.empty()) return {};
-            candidate = Join(built, match);
-        }
-        built = candidate;
-    }
-    return IsRegularFile(built) ? built : std::string();
+    if (path.empty()) return {};
+    std::string resolved = platform::ResolvePath(path);
+    return IsRegularFile(resolved) ? resolved : std::string();
 }
 
 bool FileExists(const std::string& path) { return !FindFile(path).empty(); }
@@ -94,13 +48,7 @@ std::string CurrentDir() {
     return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
 }
 
-std::string ProgramDir() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return {};
-    buf[n] = '\0';
-    return ParentOf(buf);
-}
+std::string ProgramDir() { return platform::ProgramDirectory(); }
 
 std::vector<std::string> LibrarySearchDirs() {
     std::vector<std::string> dirs{ProgramDir(), CurrentDir()};

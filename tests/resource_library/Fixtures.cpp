@@ -87,6 +87,12 @@ Bytes TagBmp(int module, int id) {
     return MakeBmp(24, 2, 1, false, TagPixel);
 }
 
+std::pair<int, int> TagOf(const platform::Bitmap* bmp) {
+    if (!bmp || bmp->Empty()) return {-1, -1};
+    uint32_t px = bmp->At(0, 0);
+    return {int(px >> 16 & 0xFF), int(px & 0xFFFF)};
+}
+
 std::pair<int, int> TagOf(const QorBitmap* bmp) {
     if (!bmp) return {-1, -1};
     const unsigned char* p = bmp->bits;

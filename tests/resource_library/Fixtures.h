@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "resource_library/QorBitmap.h"
 
 namespace qorres_test {
@@ -18,6 +19,7 @@ Bytes MakeBmp(int bitCount, int width, int height, bool topDown, uint32_t (*pixe
 // A 2x1 24-bit BMP whose first pixel says which module (R) and id (G, B) it came from.
 Bytes TagBmp(int module, int id);
 // (module, id) read back from a TagBmp picture; (-1, -1) for null.
+std::pair<int, int> TagOf(const platform::Bitmap* bmp);
 std::pair<int, int> TagOf(const QorBitmap* bmp);
 // An .ico (cursor = false) or .cur file with one width x height image.
 Bytes MakeIconFile(bool cursor, int width, int height, int hotX, int hotY);

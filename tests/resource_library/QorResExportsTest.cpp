@@ -167,11 +167,9 @@ TEST(QorResExports, BasePathFoundAtLoad) {
     TempDir root, config, lobby;
     SetEnv xdg("XDG_CONFIG_HOME", config.Path());
     std::filesystem::create_directories(root / "work");
-    std::filesystem::create_directories(config / "kova");
     ASSERT_TRUE(ModuleSpec(91).Bitmap(1001).Build(root.Path(), "TzGuild.qrm"));
     ASSERT_TRUE(ModuleSpec(92).Bitmap(1001).Build(lobby.Path(), "TzGuild.qrm"));
-    WriteText(config / "kova/settings.ini",
-              "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\QorNew.exe]\nPath=" + lobby.Path() + "\n");
+    WriteText(config / "AppPaths.ini", "[QorNew.exe]\nPath=" + lobby.Path() + "\n");
     const std::string work = root / "work";
 
     EXPECT_EQ(GuildAfterLoadIn(work), Tag(92, 1001)) << "no downloader: the lobby's path";
@@ -181,6 +179,6 @@ TEST(QorResExports, BasePathFoundAtLoad) {
     EXPECT_EQ(GuildAfterLoadIn(work), kNone) << "downloader beside: the working directory itself";
     std::filesystem::remove(root / "libvandrel.so");
     std::filesystem::remove(root / "work/libvandrel.so");
-    std::filesystem::remove(config / "kova/settings.ini");
+    std::filesystem::remove(config / "AppPaths.ini");
     EXPECT_EQ(GuildAfterLoadIn(work), kNone) << "nothing at all";
 }

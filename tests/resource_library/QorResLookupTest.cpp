@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "World.h"
@@ -21,8 +22,8 @@ protected:
     CQorRes m_res;
 };
 
-Tag Take(QorBitmap* b) {
-    QorBitmapPtr owned(b);
+Tag Take(platform::Bitmap* b) {
+    std::unique_ptr<platform::Bitmap> owned(b);
     return TagOf(owned.get());
 }
 
@@ -34,7 +35,7 @@ TEST_F(QorResLookup, Bitmaps) {
     CQorRes& r = m_res;
     const struct {
         const char* what;
-        std::function<QorBitmap*()> call;
+        std::function<platform::Bitmap*()> call;
         Tag expect;
     } cases[] = {
         {"guild", [&] { return r.GetGuildBmp(1, nullptr); }, {GUILD0, 1001}},
@@ -137,12 +138,15 @@ TEST_F(QorResLookup, SmallAndMissingBuffers) {
     EXPECT_EQ(buf[5], 'x');
 
     // A cut never leaves half of a double-byte character.
-    for (int max = 1; max <= 9; ++max) {
-        std::memset(buf, 'x', sizeof buf);
-        int n = m_res.GetGuildName(3, buf, max);
+    for (int max = 1; max <= 10; ++max) {
+        char big[16];
+        std::memset(big, 'x', sizeof big);
+        int n = m_res.GetGuildName(3, big, max);
         int whole = ((max - 1) / 2) * 2;
+        if (whole > 8) whole = 8;
         EXPECT_EQ(n, whole) << max;
-        EXPECT_EQ(std::string(buf), kBig5GuildName.substr(0, size_t(whole))) << max;
+        EXPECT_EQ(std::string(big), kBig5GuildName.substr(0, size_t(whole))) << max;
+        EXPECT_EQ(big[max], 'x') << max;
     }
 
     std::memset(buf, 'x', sizeof buf);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "World.h"
@@ -15,8 +16,8 @@ namespace {
 
 const Tag kNone{-1, -1};
 
-Tag Take(QorBitmap* b) {
-    QorBitmapPtr owned(b);
+Tag Take(platform::Bitmap* b) {
+    std::unique_ptr<platform::Bitmap> owned(b);
     return TagOf(owned.get());
 }
 

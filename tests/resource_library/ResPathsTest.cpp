@@ -62,9 +62,8 @@ TEST(ResPaths, BasePathSearch) {
     TempDir root, config, elsewhere;
     std::filesystem::create_directories(root / "work");
     SetEnv xdg("XDG_CONFIG_HOME", config.Path());
-    std::filesystem::create_directories(config / "kova");
-    const std::string store = config / "kova/settings.ini";
-    const std::string lobbyKey = "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\QorNew.exe]\n";
+    const std::string store = config / "AppPaths.ini";
+    const std::string lobbyKey = "[QorNew.exe]\n";
 
     struct Case {
         const char* what;
@@ -78,9 +77,9 @@ TEST(ResPaths, BasePathSearch) {
         {"no downloader, no store", false, false, "", root / "work"},
         {"store without the lobby key", false, false, "[Other]\nPath=/x\n", root / "work"},
         {"lobby key with Path", false, false, lobbyKey + "Path = " + elsewhere.Path() + "\n", elsewhere.Path()},
-        {"lobby key, key names in another case", false, false,
-         "[software\\microsoft\\windows\\currentversion\\app paths\\qornew.exe]\npath=" + elsewhere.Path() + "\n",
+        {"lobby key, names in another case", false, false, "[QORNEW.EXE]\npath=" + elsewhere.Path() + "\n",
          elsewhere.Path()},
+        {"damaged store", false, false, "[QorNew.exe\nPath=" + elsewhere.Path() + "\n", root / "work"},
         {"lobby key without Path", false, false, lobbyKey + "Other=1\n", root / "work"},
         {"overlong Path", false, false, lobbyKey + "Path=/" + std::string(300, 'a') + "\n", root / "work"},
         {"downloader wins over the store", false, true, lobbyKey + "Path=" + elsewhere.Path() + "\n", root.Path()},
