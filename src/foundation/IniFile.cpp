@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/NativePath.h"
+#include "platform/FileSystem.h"
 
 IniFile::~IniFile() { Clear(); }
 
@@ -102,7 +102,7 @@ int IniFile::LoadText(const char* pData, size_t nSize, const char* szSection) {
 int IniFile::Load(const char* szPath, const char* szSection) {
     Init();
     if (!szPath) return -1;
-    std::FILE* f = std::fopen(FoundationNativePath(szPath).c_str(), "rb");
+    std::FILE* f = platform::OpenFile(szPath, "rb");
     if (!f) return -1;
     std::string data;
     char buf[4096];

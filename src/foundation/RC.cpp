@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "foundation/NativePath.h"
+#include "platform/FileSystem.h"
 #include "foundation/TraceLog.h"
 
 namespace {
@@ -81,7 +81,7 @@ BOOL RC::Open(const char* szPath) {
     Clear();
     TraceLog(0, "(RC::Open) open file %s", szPath);
     if (!szPath) return FALSE;
-    std::FILE* f = std::fopen(FoundationNativePath(szPath).c_str(), "rb");
+    std::FILE* f = platform::OpenFile(szPath, "rb");
     if (!f) {
         TraceLog(0, "(RC::Open) can not open file %s", szPath);
         return FALSE;

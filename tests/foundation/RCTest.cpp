@@ -136,7 +136,7 @@ TEST(RCTest, MissingInputFails) {
     EXPECT_FALSE(rc.Open(static_cast<const char*>(nullptr)));
     EXPECT_FALSE(rc.Open(RC::Text(nullptr)));
     WriteTestFile("resource/buyconf.ini", "TEXT a,1,2,3,4,5\n");
-    EXPECT_TRUE(rc.Open("resource\\buyconf.ini"));
+    EXPECT_TRUE(rc.Open("Resource\\BuyConf.ini"));  // Windows form, other letter case
     EXPECT_EQ(DumpAll(rc), "T:a#1(2,3,4,5)");
 }
 
