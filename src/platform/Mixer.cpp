@@ -250,4 +250,11 @@ void Mixer::Render(int16_t* out, size_t frames) {
     for (size_t i = 0; i < n; ++i) out[i] = int16_t(std::clamp<int32_t>(m_acc[i], -32768, 32767));
 }
 
+bool StartAudio(AudioSink& sink, Mixer& mixer, const AudioFormat& wanted) {
+    mixer.SetOutputFormat(wanted);
+    if (!sink.Open(wanted, [&mixer](int16_t* out, size_t frames) { mixer.Render(out, frames); })) return false;
+    mixer.SetOutputFormat(sink.Format());
+    return true;
+}
+
 }  // namespace platform

@@ -86,4 +86,8 @@ private:
     std::vector<int32_t> m_acc;
 };
 
+// Opens the sink pulling from the mixer and sets the mixer to the format the device got.
+// False (sink closed) when there is no device.
+bool StartAudio(AudioSink& sink, Mixer& mixer, const AudioFormat& wanted = {});
+
 }  // namespace platform

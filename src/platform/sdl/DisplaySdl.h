@@ -35,7 +35,11 @@ public:
     uint32_t WindowId() const;
 
 private:
+    void Draw() const;
+
     int m_depth;
+    PresentMode m_mode = PresentMode::Stretch;
+    SIZE m_textureSize{0, 0};
     bool m_cursor = true;
     bool m_vsync = false;
     SIZE m_client{0, 0};

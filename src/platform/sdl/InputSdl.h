@@ -12,6 +12,9 @@ namespace platform {
 
 class SdlDisplay;
 
+// The layer's key for an SDL scancode; Key::None for keys the system does not know.
+Key KeyFromSdlScancode(int scancode);
+
 class SdlInput : public InputSource {
 public:
     explicit SdlInput(SdlDisplay& display);

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/Mixer.h"
+#include "platform/SurfaceOps.h"
+#include "platform/sdl/AudioSdl.h"
+#include "platform/sdl/DisplaySdl.h"
+#include "platform/sdl/InputSdl.h"
+
+using namespace platform;
+
+namespace {
+
+class SdlDummy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+};
+
+}  // namespace
+
+TEST_F(SdlDummy, WindowPresentsAndReadsBack) {
+    SdlDisplay d(16);
+    ASSERT_TRUE(d.Open("Kova", 800, 600));
+    EXPECT_EQ(d.Format(), PixelFormat::RGB565());
+    EXPECT_EQ(d.ClientSize().cx, 800);
+    Surface back(800, 600, d.Format());
+    RECT left{0, 0, 400, 600};
+    Fill(back, &left, 0xF800);
+    EXPECT_FALSE(d.Present(Surface(800, 600, PixelFormat::XRGB8888()), PresentMode::Stretch, false));
+    ASSERT_TRUE(d.Present(back, PresentMode::Stretch, false));
+    Surface read;
+    ASSERT_TRUE(d.ReadBack(&read));
+    EXPECT_EQ(GetPixel(read, 10, 10) & 0xF8F8F8, 0xF80000u);
+    EXPECT_EQ(GetPixel(read, 700, 10) & 0xFFFFFF, 0u);
+    d.ShowCursor(false);
+    EXPECT_FALSE(d.CursorVisible());
+    d.Close();
+    EXPECT_FALSE(d.Present(back, PresentMode::Stretch, false));
+}
+
+TEST_F(SdlDummy, AudioDevicePullsFromTheMixer) {
+    Mixer mixer;
+    SdlAudio sink;
+    std::mutex m;
+    std::condition_variable cv;
+    size_t pulled = 0;
+    ASSERT_TRUE(sink.Open({22050, 2}, [&](int16_t* out, size_t frames) {
+        mixer.Render(out, frames);
+        std::lock_guard<std::mutex> g(m);
+        pulled += frames;
+        cv.notify_all();
+    }));
+    mixer.SetOutputFormat(sink.Format());
+    {
+        std::unique_lock<std::mutex> lk(m);
+        EXPECT_TRUE(cv.wait_for(lk, std::chrono::seconds(5), [&] { return pulled > 0; }));
+    }
+    sink.Close();
+    EXPECT_FALSE(sink.IsOpen());
+    EXPECT_TRUE(StartAudio(sink, mixer, {44100, 2}));
+    EXPECT_EQ(mixer.OutputFormat().rate, sink.Format().rate);
+}
+
+TEST_F(SdlDummy, WindowEventsBecomeMessages) {
+    SdlDisplay d;
+    ASSERT_TRUE(d.Open("Kova", 800, 600));
+    SdlInput in(d);
+    std::vector<Message> got;
+    in.SetMessageSink([&](const Message& msg) { got.push_back(msg); });
+    in.Pump();
+    got.clear();
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = d.WindowId();
+    e.key.keysym.scancode = SDL_SCANCODE_F12;
+    SDL_PushEvent(&e);
+    SDL_zero(e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = d.WindowId();
+    e.button.button = SDL_BUTTON_RIGHT;
+    e.button.clicks = 1;
+    e.button.x = 30, e.button.y = 40;
+    SDL_PushEvent(&e);
+    SDL_zero(e);
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = d.WindowId();
+    SDL_strlcpy(e.text.text, "\xE4\xB8\xAD", sizeof e.text.text);
+    SDL_PushEvent(&e);
+    in.Pump();
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0].message, WM_KEYDOWN);
+    EXPECT_EQ(got[0].wParam, WPARAM(VK_F12));
+    EXPECT_EQ(got[1].message, WM_RBUTTONDOWN);
+    EXPECT_EQ(got[1].lParam, LPARAM(30 | 40 << 16));
+    EXPECT_EQ(got[2].message, WM_CHAR);
+    EXPECT_EQ(got[2].wParam, 0xA4u);
+    EXPECT_EQ(got[3].wParam, 0xA4u);
+}
+
+TEST(SdlKeys, ScancodesToKeys) {
+    struct C { int sdl; Key key; };
+    const C cases[] = {
+        {SDL_SCANCODE_A, Key::A}, {SDL_SCANCODE_Z, Key::Z}, {SDL_SCANCODE_1, Key::D1}, {SDL_SCANCODE_0, Key::D0},
+        {SDL_SCANCODE_F1, Key::F1}, {SDL_SCANCODE_F10, Key::F10}, {SDL_SCANCODE_F12, Key::F12},
+        {SDL_SCANCODE_KP_ENTER, Key::KpEnter}, {SDL_SCANCODE_RETURN, Key::Enter},
+        {SDL_SCANCODE_PRINTSCREEN, Key::PrintScreen}, {SDL_SCANCODE_RALT, Key::RAlt},
+        {SDL_SCANCODE_KP_0, Key::Kp0}, {SDL_SCANCODE_GRAVE, Key::Grave}, {SDL_SCANCODE_F13, Key::None},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KeyFromSdlScancode(c.sdl), c.key) << c.sdl;
+}
+
+TEST(SdlXvfb, PresentedFrameReadsBackInAnXServer) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string cmd = std::string("xvfb-run -a -s '-screen 0 1024x768x24' ") + KOVA_XVFB_PROBE + " 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+}

@@ -1,0 +1,51 @@
+// Run inside an X server: opens the SDL window, presents known frames at 32 and 16 bits
+// and reads them back. Exit code 0 when every frame comes back as presented.
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/SurfaceOps.h"
+#include "platform/sdl/DisplaySdl.h"
+
+using namespace platform;
+
+namespace {
+
+uint32_t Pattern(int x, int y) {
+    // Quadrants of pure colours with a gradient band, so that a shift or a stretch shows.
+    const uint32_t quad[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    if (y >= 280 && y < 320) return uint32_t((x * 255 / 799) << 8);
+    return quad[(y >= 300) * 2 + (x >= 400)];
+}
+
+int Check(int depth) {
+    SdlDisplay d(depth);
+    if (!d.Open("Kova probe", 800, 600)) return std::printf("open failed at %d bits\n", depth), 2;
+    d.Show(true);
+    Surface back(800, 600, d.Format());
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const uint32_t rgb = Pattern(x, y);
+            PutPixel(back, x, y, MatchColor((rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16, back.Format()));
+        }
+    if (!d.Present(back, PresentMode::OneToOne, false)) return std::printf("present failed\n"), 3;
+    Surface read;
+    if (!d.ReadBack(&read)) return std::printf("read back failed\n"), 4;
+    // 16-bit frames come back with their low bits filled in: compare the top five bits.
+    const uint32_t mask = depth == 32 ? 0xFFFFFF : 0xF8F8F8;
+    int bad = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            if ((GetPixel(read, x, y) & mask) != (Pattern(x, y) & mask) && bad++ < 5)
+                std::printf("%d bits: (%d,%d) is %06X, wanted %06X\n", depth, x, y, GetPixel(read, x, y) & 0xFFFFFF, Pattern(x, y));
+    return bad ? 5 : 0;
+}
+
+}  // namespace
+
+int main() {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    for (int depth : {32, 16})
+        if (int rc = Check(depth)) return rc;
+    std::printf("frames read back as presented\n");
+    return 0;
+}
