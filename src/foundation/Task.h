@@ -14,12 +14,19 @@ extern TaskList g_lstTasksNormal;
 extern TaskList g_lstTasksLow;
 extern TaskList g_lstTasksLowest;
 
+// Takes a reference and appends the task to the list of its priority: 0. -1, changing
+// nothing, for a null task, a priority outside 0 to 4 or a task already listed.
 int TaskAdd(CTask* pTask);
+// One pass over the five lists; an exception from a step clears every list, is logged to
+// the error log and leaves again.
 void TaskUpdate();
 void UpdateTaskList(TaskList& lstTasks);
+// Reset, then delete every task of the list(s) whatever its count; called at exit.
 void ClearTaskList(TaskList& lstTasks);
 void ClearAllTasks();
 
+// Tasks are made with new and, once added to a list, deleted by a list pass alone (at
+// DONE with no reference left and chained by no other task) or by clearing the lists.
 class CTask {
 public:
     enum PRIORITY { TOP = 0, HIGHT = 1, NORMAL = 2, LOW = 3, LOWEST = 4 };
@@ -52,9 +59,11 @@ public:
     void Suspend();
     void Resume();
     void End();
-    int AddRef();
-    int Release();
+    int AddRef();   // the count before; for holders outside the scheduler
+    int Release();  // the count before; never deletes
     void Reset();
+    // Chains pTask behind this task: it waits suspended in its own list until this task
+    // has run, and this task ends only once every chained task has arrived at END.
     int DoAfterRun(CTask* pTask);
 
 protected:
