@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "cdx/CDXErrorBox.h"
-#include "foundation/NativePath.h"
 #include "foundation/TraceLog.h"
+#include "platform/FileSystem.h"
 
 namespace cdx {
 namespace {
@@ -35,7 +35,7 @@ bool LoadBmpFile(const char* name, platform::Bitmap* bmp) {
 
 }  // namespace
 
-std::string NativeName(const char* name) { return FoundationNativePath(name); }
+std::string NativeName(const char* name) { return platform::ResolvePath(name ? name : ""); }
 
 bool ReadWholeFile(const char* name, std::vector<uint8_t>* out) {
     if (!name || !*name) return false;

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <string>
+
+#include "platform/FileSystem.h"
 
 namespace cdx {
 namespace {
@@ -79,6 +82,8 @@ CDXResource::~CDXResource() { Close(); }
 
 int CDXResource::Open(const char* path) {
     if (!path || !*path || m_kind != 0) return 0;
+    const std::string native = platform::ResolvePath(path);
+    path = native.c_str();
     m_headerStream = std::fopen(path, "rb");
     if (!m_headerStream) return 0;
     uint8_t header[kHeaderSize];
