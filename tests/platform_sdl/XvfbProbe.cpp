@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "platform/SurfaceOps.h"
 #include "platform/sdl/DisplaySdl.h"
 
@@ -19,7 +21,7 @@ uint32_t Pattern(int x, int y) {
 
 int Check(int depth) {
     SdlDisplay d(depth);
-    if (!d.Open("Kova probe", 800, 600)) return std::printf("open failed at %d bits\n", depth), 2;
+    if (!d.Open("Kova probe", 800, 600)) return std::printf("open failed at %d bits: %s\n", depth, SDL_GetError()), 2;
     d.Show(true);
     Surface back(800, 600, d.Format());
     for (int y = 0; y < 600; ++y)
@@ -44,8 +46,11 @@ int Check(int depth) {
 
 int main() {
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    // One connection to the server for both depths.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::printf("no X server: %s\n", SDL_GetError()), 1;
     for (int depth : {32, 16})
         if (int rc = Check(depth)) return rc;
     std::printf("frames read back as presented\n");
+    SDL_Quit();
     return 0;
 }
