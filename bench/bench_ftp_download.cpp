@@ -1,0 +1,86 @@
+// A 200 MB file from the local pyftpdlib server: downloaded by the library's FTP client and
+// by curl from the same server, one run each, into a temporary folder that is removed after.
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FtpTestSupport.h"
+#include "patch_downloader/Vandrel.h"
+
+using namespace vandrel_test;
+
+namespace {
+
+constexpr long long kFileSize = 200LL * 1024 * 1024;
+
+struct Setup {
+    TempDir root;
+    TempDir local;
+    std::unique_ptr<PyFtpServer> server;
+
+    Setup() {
+        std::ofstream out(root / "big.bin", std::ios::binary);
+        std::vector<char> block(1 << 20);
+        for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 131 + 7);
+        for (long long done = 0; done < kFileSize; done += static_cast<long long>(block.size()))
+            out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        out.close();
+        server = std::make_unique<PyFtpServer>(root.path());
+    }
+};
+
+Setup& Shared() {
+    static Setup setup;
+    return setup;
+}
+
+int Quiet(int, void*, void*) { return 0; }
+
+void BM_VandrelDownload(benchmark::State& state) {
+    Setup& s = Shared();
+    for (auto _ : state) {
+        Download d(s.server->port());
+        d.entries = {MakeEntry("big.bin", s.local.path(), "big.bin", "")};
+        FtpSetParam(0, static_cast<int>(state.range(0)));
+        int result = FtpFileDownload(d.get(), Quiet);
+        if (result != kFtpAllDone) state.SkipWithError("download failed");
+        ::unlink((s.local / "big.bin").c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * kFileSize);
+}
+
+void BM_CurlDownload(benchmark::State& state) {
+    Setup& s = Shared();
+    std::string url = "ftp://patch:secret@127.0.0.1:" + std::to_string(s.server->port()) + "/big.bin";
+    std::string target = s.local / "curl.bin";
+    for (auto _ : state) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::execl("/usr/bin/curl", "curl", "-s", "-o", target.c_str(), url.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("curl failed");
+        ::unlink(target.c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * kFileSize);
+}
+
+}  // namespace
+
+BENCHMARK(BM_VandrelDownload)->Arg(1)->ArgName("passive")->Iterations(1)->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VandrelDownload)->Arg(0)->ArgName("passive")->Iterations(1)->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurlDownload)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
