@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -62,22 +67,42 @@ bool ClipBlit(const Surface& src, RECT* s, const Surface& dst, int* x, int* y, c
     return true;
 }
 
+// One row of a keyed copy: pixels equal to the key (under keyMask) keep the destination.
+template <typename T>
+void KeyedRow(const uint8_t* sp, uint8_t* dp, int w, uint32_t key, uint32_t keyMask) {
+    int c = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: select the source where it is not the key.
+    const __m128i k = sizeof(T) == 2 ? _mm_set1_epi16(int16_t(key)) : _mm_set1_epi32(int32_t(key));
+    const __m128i m = _mm_set1_epi32(int32_t(keyMask));
+    const int perBlock = 16 / int(sizeof(T));
+    for (; c + perBlock <= w; c += perBlock) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + c * sizeof(T)));
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dp + c * sizeof(T)));
+        const __m128i eq = sizeof(T) == 2 ? _mm_cmpeq_epi16(sv, k) : _mm_cmpeq_epi32(_mm_and_si128(sv, m), k);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dp + c * sizeof(T)),
+                         _mm_or_si128(_mm_and_si128(eq, dv), _mm_andnot_si128(eq, sv)));
+    }
+#endif
+    for (; c < w; ++c) {
+        const T sv = Load<T>(sp + c * sizeof(T));
+        if ((uint32_t(sv) & keyMask) != key) Store<T>(dp + c * sizeof(T), sv);
+    }
+}
+
 template <typename T, bool kKeyed>
 void CopyRows(const Surface& src, const RECT& s, Surface& dst, int x, int y, uint32_t key, uint32_t keyMask) {
     const int w = s.right - s.left;
     const int h = s.bottom - s.top;
-    for (int r = 0; r < h; ++r) {
+    // Rows of one surface copied onto itself lower down go bottom-up, so none is read after
+    // it was written.
+    const bool up = &src == &dst && y > s.top;
+    for (int i = 0; i < h; ++i) {
+        const int r = up ? h - 1 - i : i;
         const uint8_t* sp = src.Row(s.top + r) + size_t(s.left) * sizeof(T);
         uint8_t* dp = dst.Row(y + r) + size_t(x) * sizeof(T);
-        if (!kKeyed) {
-            std::memmove(dp, sp, size_t(w) * sizeof(T));
-            continue;
-        }
-        for (int c = 0; c < w; ++c) {
-            T sv = Load<T>(sp + c * sizeof(T));
-            T dv = Load<T>(dp + c * sizeof(T));
-            Store<T>(dp + c * sizeof(T), (uint32_t(sv) & keyMask) == key ? dv : sv);
-        }
+        if (kKeyed) KeyedRow<T>(sp, dp, w, key, keyMask);
+        else std::memmove(dp, sp, size_t(w) * sizeof(T));
     }
 }
 
@@ -171,37 +196,61 @@ void PutPixel(Surface& s, int x, int y, uint32_t pixel) {
 
 namespace {
 
-template <typename Get, typename Put>
-bool StretchWith(const Surface& src, const RECT& s, Surface& dst, const RECT& d, const RECT* clip,
-                 uint32_t key, Get get, Put put) {
+// Nearest-sample rows: one source column per destination column, worked out once.
+template <typename T>
+void StretchRows(const Surface& src, const RECT& s, Surface& dst, const RECT& d, const RECT& v, bool keyed,
+                 uint32_t key, uint32_t keyMask) {
     const int sw = s.right - s.left, sh = s.bottom - s.top;
     const int dw = d.right - d.left, dh = d.bottom - d.top;
-    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return false;
+    std::vector<int> cols(size_t(v.right - v.left));
+    for (int dx = v.left; dx < v.right; ++dx)
+        cols[size_t(dx - v.left)] = s.left + int(int64_t(dx - d.left) * sw / dw);
+    for (int dy = v.top; dy < v.bottom; ++dy) {
+        const uint8_t* sp = src.Row(s.top + int(int64_t(dy - d.top) * sh / dh));
+        uint8_t* dp = dst.Row(dy) + size_t(v.left) * sizeof(T);
+        for (size_t i = 0; i < cols.size(); ++i) {
+            const T p = Load<T>(sp + size_t(cols[i]) * sizeof(T));
+            if (!keyed || (uint32_t(p) & keyMask) != key) Store<T>(dp + i * sizeof(T), p);
+        }
+    }
+}
+
+void StretchRows24(const Surface& src, const RECT& s, Surface& dst, const RECT& d, const RECT& v, bool keyed,
+                   uint32_t key) {
+    const int sw = s.right - s.left, sh = s.bottom - s.top;
+    const int dw = d.right - d.left, dh = d.bottom - d.top;
+    for (int dy = v.top; dy < v.bottom; ++dy) {
+        const uint8_t* sp = src.Row(s.top + int(int64_t(dy - d.top) * sh / dh));
+        uint8_t* dp = dst.Row(dy);
+        for (int dx = v.left; dx < v.right; ++dx) {
+            const uint8_t* p = sp + size_t(s.left + int(int64_t(dx - d.left) * sw / dw)) * 3;
+            if (!keyed || Load24(p) != key) std::memcpy(dp + dx * 3, p, 3);
+        }
+    }
+}
+
+bool StretchImpl(const Surface& src, const RECT& srcRect, Surface& dst, const RECT& dstRect,
+                 uint32_t key, const RECT* clip) {
+    if (!Valid(src) || !Valid(dst) || src.Format() != dst.Format()) return false;
+    const RECT& s = srcRect;
+    const RECT& d = dstRect;
+    if (s.right <= s.left || s.bottom <= s.top || d.right <= d.left || d.bottom <= d.top) return false;
     RECT in;
     if (!IntersectRect(s, Bounds(src), &in) || in.left != s.left || in.top != s.top ||
         in.right != s.right || in.bottom != s.bottom)
         return false;
     RECT c, v;
     if (!DestClip(dst, clip, &c) || !IntersectRect(d, c, &v)) return false;
-    const int bits = src.Format().bits;
-    for (int dy = v.top; dy < v.bottom; ++dy) {
-        int sy = s.top + int(int64_t(dy - d.top) * sh / dh);
-        for (int dx = v.left; dx < v.right; ++dx) {
-            int sx = s.left + int(int64_t(dx - d.left) * sw / dw);
-            uint32_t p = get(sx, sy);
-            if (key != kNoColorKey && KeyMatches(p, bits, key)) continue;
-            put(dx, dy, p);
-        }
+    const bool keyed = key != kNoColorKey;
+    if (s.right - s.left == d.right - d.left && s.bottom - s.top == d.bottom - d.top)
+        return Blit(src, s, dst, d.left, d.top, keyed, key, clip);
+    switch (dst.Format().bits) {
+    case 15:
+    case 16: StretchRows<uint16_t>(src, s, dst, d, v, keyed && key <= 0xFFFF, key, 0xFFFF); break;
+    case 24: StretchRows24(src, s, dst, d, v, keyed && key <= 0xFFFFFF, key); break;
+    default: StretchRows<uint32_t>(src, s, dst, d, v, keyed && key <= 0xFFFFFF, key, 0xFFFFFF); break;
     }
     return true;
-}
-
-bool StretchImpl(const Surface& src, const RECT& srcRect, Surface& dst, const RECT& dstRect,
-                 uint32_t key, const RECT* clip) {
-    if (!Valid(src) || !Valid(dst) || src.Format() != dst.Format()) return false;
-    return StretchWith(
-        src, srcRect, dst, dstRect, clip, key, [&](int x, int y) { return GetPixel(src, x, y); },
-        [&](int x, int y, uint32_t p) { PutPixel(dst, x, y, p); });
 }
 
 }  // namespace

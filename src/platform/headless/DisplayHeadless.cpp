@@ -24,7 +24,8 @@ bool HeadlessDisplay::Present(const Surface& backBuffer, PresentMode mode, bool 
     if (m_frame.Width() != m_client.cx || m_frame.Height() != m_client.cy || m_frame.Format() != Format())
         m_frame = Surface(m_client.cx, m_client.cy, Format());
     // What the client area shows where the back buffer does not reach stays black.
-    Fill(m_frame, nullptr, 0);
+    if (mode == PresentMode::OneToOne && (backBuffer.Width() < m_client.cx || backBuffer.Height() < m_client.cy))
+        Fill(m_frame, nullptr, 0);
     const RECT all{0, 0, backBuffer.Width(), backBuffer.Height()};
     if (mode == PresentMode::Stretch)
         Stretch(backBuffer, all, m_frame, RECT{0, 0, m_client.cx, m_client.cy});
