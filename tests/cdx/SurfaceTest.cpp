@@ -82,7 +82,7 @@ TEST_F(DeviceTest, FlipCountsFramesAndPresents) {
     EXPECT_EQ(99, screen->GetFPS());
     EXPECT_EQ(101, display.PresentCount());
     EXPECT_EQ(0, display.VBlankWaits());  // only waitVSync 1 waits
-    screen->Flip(1, TRUE, TRUE);
+    screen->Flip(1, TRUE, FALSE);
     EXPECT_EQ(1, display.VBlankWaits());
     screen->GetBack()->MarkLost();
     EXPECT_EQ(DDERR_SURFACELOST, screen->Flip(0, FALSE, FALSE));
