@@ -9,8 +9,13 @@
 #include "platform/Window.h"
 #include "platform/win_types.h"
 
+namespace cdx {
 class CDXScreen;
 class CDXSurface;
+}  // namespace cdx
+namespace platform {
+class Display;
+}
 class GLObject;
 class GLResource;
 class GLSprite;
@@ -26,6 +31,10 @@ public:
     // A screen without a display: draw list, focus, hover and input routing only; Flip posts
     // WM_FLIPPED and composes nothing. For tools and tests that need no pictures.
     GLScreen(GLNotifySink* notify, int width, int height);
+    // The system's screen: a display of width x height, the input window taken over (when
+    // given), widget notifications to notify.
+    GLScreen(platform::Window* input, platform::Display& display, GLNotifySink* notify,
+             int width, int height, BOOL fullScreen, BOOL emulation);
     ~GLScreen();
     GLScreen(const GLScreen&) = delete;
     GLScreen& operator=(const GLScreen&) = delete;
@@ -37,8 +46,8 @@ public:
     void SetFlipFlag(BOOL on) { m_bFlipFlag = on; }
     void SetColorKey(COLORREF colour);
     DWORD GetColorKey() const { return m_dwColorKey; }
-    CDXScreen* GetCDXScreen() const { return m_Screen; }
-    CDXSurface* GetHitTestSurface() const { return m_pHitTestSurface; }
+    cdx::CDXScreen* GetCDXScreen() const { return m_Screen; }
+    cdx::CDXSurface* GetHitTestSurface() const { return m_pHitTestSurface; }
     void DrawTooltip(int x, int y, const char* text);
     void SetFont(const char* face, COLORREF textColour, int charWidth, int charHeight,
                  COLORREF boxColour);
@@ -46,7 +55,7 @@ public:
     BOOL CreateCursor(RECT rect, GLResource* archive, const char* name, int frameWidth,
                       int frameHeight, int frameCount);
     void ShowCustomCursor(BOOL on);
-    GLObject* GetCursorObject() const { return m_pCursor; }
+    GLSprite* GetCursor() const;
 
     // Draw list.
     void AddObject(GLObject* object, int kind);
@@ -92,16 +101,17 @@ private:
     void ReleaseDisplay();
 
     platform::Window* m_pInputWindow = nullptr;
+    platform::Display* m_pDisplay = nullptr;
     platform::Window::Handler m_SavedProc;
 
     GLNotifySink* m_hWndNotify = nullptr;
     float m_fScaleX = 1.0f;
     float m_fScaleY = 1.0f;
-    CDXSurface* m_pHitTestSurface = nullptr;
-    CDXSurface* m_pBackground = nullptr;
+    cdx::CDXSurface* m_pHitTestSurface = nullptr;
+    cdx::CDXSurface* m_pBackground = nullptr;
     GLObject* m_pDragObject = nullptr;
     GLObject* m_pFocusObject = nullptr;
-    CDXSurface* m_pTooltipSurface = nullptr;
+    cdx::CDXSurface* m_pTooltipSurface = nullptr;
     GLObject* m_pHoverObject = nullptr;
     POINT m_ptMouse{0, 0};
     DWORD m_dwHoverTick = 0;
@@ -113,7 +123,7 @@ private:
     COLORREF m_crTooltipText = 0;
     POINT m_ptTooltip{-1, -1};
     bool m_bTooltipRendered = false;
-    CDXScreen* m_Screen = nullptr;
+    cdx::CDXScreen* m_Screen = nullptr;
     DWORD m_dwColorKey = 0;
     std::vector<Entry> m_vObjects;
     BOOL m_bFlipFlag = FALSE;

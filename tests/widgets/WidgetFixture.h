@@ -1,0 +1,65 @@
+// A headless screen with a small archive of pictures for the widget tests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ArchiveWriter.h"
+#include "RecordingSink.h"
+#include "TempDir.h"
+#include "platform/Bitmap.h"
+#include "platform/Clock.h"
+#include "platform/headless/DisplayHeadless.h"
+#include "platform/headless/RecordingMessageBoxes.h"
+#include "widgets/GLResource.h"
+#include "widgets/GLScreen.h"
+
+namespace fixture {
+
+constexpr uint32_t kGreen = 0x00FF00;  // the colour key, as 0x00RRGGBB
+
+// A bitmap whose pixel (x, y) is f(x, y) (0x00RRGGBB).
+template <class F>
+platform::Bitmap Picture(int w, int h, F f) {
+    platform::Bitmap b;
+    b.width = w;
+    b.height = h;
+    b.bitCount = 24;
+    b.pixels.resize(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.pixels[size_t(y) * size_t(w) + size_t(x)] = f(x, y);
+    return b;
+}
+
+inline std::string Bmp(const platform::Bitmap& b) {
+    std::vector<uint8_t> bytes = platform::EncodeBmp24(b);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The entries: a black background of the screen's size, a 3-frame button strip with a key-coloured hole, a check box, a tile face,
+// a background, a 15-frame sprite strip and a picture.
+std::vector<archive::Entry> Entries(int width, int height);
+
+struct Screen {
+    explicit Screen(int depth = 32, int width = 64, int height = 48);
+    ~Screen();
+
+    TempDir dir;
+    platform::DrivenClock clock{10000};
+    platform::ScopedClock useClock{clock};
+    platform::headless::RecordingMessageBoxes boxes;
+    platform::MessageBoxes* oldBoxes;
+    platform::HeadlessDisplay display;
+    RecordingSink sink;
+    std::unique_ptr<GLScreen> screen;
+    std::unique_ptr<GLResource> archive;
+
+    // The presented frame as 0x00RRGGBB.
+    platform::Bitmap Frame() const;
+};
+
+inline LPARAM At(int x, int y) { return LPARAM(x) | (LPARAM(y) << 16); }
+
+}  // namespace fixture
