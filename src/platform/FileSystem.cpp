@@ -78,7 +78,7 @@ std::string ResolvePath(std::string_view windowsPath) {
             continue;
         }
         std::string match = FindNoCase(resolved, part);
-        if (match.empty()) return native;
+        if (match.empty()) return pos >= native.size() ? exact : native;  // a new last part stays as given
         resolved = Join(resolved, match);
     }
     return resolved;

@@ -385,7 +385,7 @@ std::optional<LRESULT> LobbyLink::SendCopyData(WindowId target, const Window& se
     if (fd < 0) return std::nullopt;
     std::optional<LRESULT> result;
     if (WriteAll(fd, lobby::EncodeFrame(request))) {
-        MessageQueue& queue = MessageQueue::ForThisThread();
+        MessageQueue& queue = sender.Queue().IsOwnerThread() ? sender.Queue() : MessageQueue::ForThisThread();
         Deadline deadline = After(timeoutMs_);
         std::string buffer;
         for (;;) {

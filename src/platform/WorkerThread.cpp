@@ -5,7 +5,7 @@
 namespace platform {
 
 bool WorkerThread::Start(Step step, DWORD intervalMs, bool suspended) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    ExternalLock lock(*this);
     if (running_ || thread_.joinable()) return false;
     stop_ = false;
     running_ = true;
@@ -17,7 +17,7 @@ bool WorkerThread::Start(Step step, DWORD intervalMs, bool suspended) {
 void WorkerThread::Loop(Step step, DWORD intervalMs) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        cv_.wait(lock, [this] { return stop_ || suspendCount_ == 0; });
+        cv_.wait(lock, [this] { return stop_ || (suspendCount_ == 0 && lockRequests_.load() == 0); });
         if (stop_) break;
         if (!step()) break;  // runs under the lock, so Suspend waits for the step to end
         if (intervalMs > 0) CurrentClock().WaitFor(lock, cv_, intervalMs, [this] { return stop_; });
@@ -25,30 +25,41 @@ void WorkerThread::Loop(Step step, DWORD intervalMs) {
     running_ = false;
 }
 
+WorkerThread::ExternalLock::ExternalLock(const WorkerThread& t) : t_(t) {
+    t_.lockRequests_.fetch_add(1);
+    lock_ = std::unique_lock<std::mutex>(t_.mutex_);  // waits for the current step to end
+    t_.lockRequests_.fetch_sub(1);
+}
+
+WorkerThread::ExternalLock::~ExternalLock() {
+    lock_.unlock();
+    t_.cv_.notify_all();
+}
+
 void WorkerThread::Suspend() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ++suspendCount_;
+    {
+        ExternalLock lock(*this);
+        ++suspendCount_;
+    }
 }
 
 void WorkerThread::Resume() {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        ExternalLock lock(*this);
         if (suspendCount_ > 0) --suspendCount_;
     }
-    cv_.notify_all();
 }
 
 void WorkerThread::Stop() {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        ExternalLock lock(*this);
         stop_ = true;
     }
-    cv_.notify_all();
     if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
 }
 
 bool WorkerThread::IsRunning() const {
-    std::lock_guard<std::mutex> lock(mutex_);
+    ExternalLock lock(*this);
     return running_;
 }
 

@@ -3,6 +3,7 @@
 // until Resume (the safe form of suspending a thread to edit its data).
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -56,11 +57,25 @@ public:
 
 private:
     void Loop(Step step, DWORD intervalMs);
+    // The step lock taken from outside; the loop lets go of it between steps for this, and
+    // is woken when it is given back.
+    class ExternalLock {
+    public:
+        explicit ExternalLock(const WorkerThread& t);
+        ~ExternalLock();
+        ExternalLock(const ExternalLock&) = delete;
+        ExternalLock& operator=(const ExternalLock&) = delete;
+
+    private:
+        const WorkerThread& t_;
+        std::unique_lock<std::mutex> lock_;
+    };
 
     mutable std::mutex mutex_;
-    std::condition_variable cv_;
+    mutable std::condition_variable cv_;
     std::thread thread_;
     int suspendCount_ = 0;
+    mutable std::atomic<int> lockRequests_{0};
     bool stop_ = false;
     bool running_ = false;
 };
