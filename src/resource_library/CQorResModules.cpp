@@ -20,7 +20,8 @@ void ReleaseSlot(ResModule*& slot) {
 
 ResModule* OpenFound(const std::string& path) { return path.empty() ? nullptr : ResModule::Open(path); }
 
-std::string InDir(const std::string& dir, const std::string& file) { return dir + "/" + file; }
+// A directory that cannot be read (empty) leaves the name relative.
+std::string InDir(const std::string& dir, const std::string& file) { return dir.empty() ? file : dir + "/" + file; }
 
 }  // namespace
 

@@ -170,3 +170,21 @@ TEST(QorResBasePath, TheCurrentDirectoryComesFirst) {
     r.SetResPath(hall.Path().c_str());
     EXPECT_EQ(Take(r.GetCharBmp(1, 0, 0)), Tag(2, 10100));
 }
+
+TEST(QorResGameSwitch, CallsWithoutAGameIdFreeOwnGuildModulesOnly) {
+    TempDir dir;
+    ASSERT_TRUE(ModuleSpec(1).Bitmap(1001).Build(dir.Path(), "Custom.qrm"));
+    ASSERT_TRUE(ModuleSpec(3).Bitmap(10100).Build(dir.Path(), "TzChar.qrm"));
+    ChangeDir in(dir.Path());
+    CQorRes shared, custom;
+    shared.InitResPath(EmptyDir().c_str());
+    custom.SetResName(0, "Custom");
+    EXPECT_EQ(Take(custom.GetGuildBmp(1, "kova0001")), Tag(1, 1001));
+    EXPECT_EQ(Take(shared.GetCharBmp(1, 0, 0)), Tag(3, 10100));
+
+    // New files on disk show only where a module is opened again.
+    ASSERT_TRUE(ModuleSpec(2).Bitmap(1001).Build(dir.Path(), "Custom.qrm"));
+    ASSERT_TRUE(ModuleSpec(4).Bitmap(10100).Build(dir.Path(), "TzChar.qrm"));
+    EXPECT_EQ(Take(custom.GetGuildBmp(1, nullptr)), Tag(2, 1001)) << "the object's own guild module was freed";
+    EXPECT_EQ(Take(shared.GetCharBmp(1, 0, 0)), Tag(3, 10100)) << "shared modules stay while objects live";
+}
