@@ -168,19 +168,29 @@ VANDREL_EXPORT int FtpFileDownload(FtpParams* params, FtpCallback callback) {
 }
 
 VANDREL_EXPORT int FtpFileAbort(int hard) {
-    TracePrintf("--- FtpFileAbort\n");
     State().stopState = hard ? kStopInterrupt : kStopQuiet;
+    try {
+        TracePrintf("--- FtpFileAbort\n");
+    } catch (const std::exception&) {
+    }
     return 1;
 }
 
 VANDREL_EXPORT int FtpFileClose() {
-    std::lock_guard<std::mutex> hold(SessionLock());
-    CloseSession();
+    try {
+        std::lock_guard<std::mutex> hold(SessionLock());
+        CloseSession();
+    } catch (const std::exception& e) {
+        TracePrintf("FtpFileClose exception: %.255s", e.what());
+    }
     return 1;
 }
 
 VANDREL_EXPORT int FtpFileDataClear() {
-    std::lock_guard<std::mutex> hold(SessionLock());
-    if (Session().client) Session().client->CloseLocalFile();
+    try {
+        std::lock_guard<std::mutex> hold(SessionLock());
+        if (Session().client) Session().client->CloseLocalFile();
+    } catch (const std::exception&) {
+    }
     return 1;
 }

@@ -106,6 +106,28 @@ TEST_F(DownloadFixture, FileListWithSubfoldersPatternsAndAnOptionalFile) {
     std::string log = ReadLog();
     EXPECT_NE(log.find(":  patch 6 files\n"), std::string::npos) << log;
     EXPECT_TRUE(SentQuit());  // not a patch list: the session ends
+    for (const std::string& c : server.Commands()) EXPECT_NE(c, "RETR empty.txt");
+}
+
+TEST_F(DownloadFixture, LogModes) {
+    struct Case {
+        int mode;
+        bool keepsEarlierLines;
+        bool writesLines;
+    } cases[] = {{0, false, false}, {1, false, true}, {2, true, true}};
+    PyFtpServer server(root.path());
+    for (const Case& c : cases) {
+        WriteFile(work / "Vandrel.log", "earlier line\n");
+        FtpSetParam(c.mode, 0);
+        Download d(server.port());
+        EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
+        std::string log = ReadLog();
+        EXPECT_EQ(log.find("earlier line") != std::string::npos, c.keepsEarlierLines) << c.mode;
+        EXPECT_EQ(log.find(" patch 0 files") != std::string::npos, c.writesLines) << c.mode;
+        if (!c.keepsEarlierLines && !c.writesLines) {
+            EXPECT_EQ(log, "\n");
+        }
+    }
 }
 
 TEST_F(DownloadFixture, RequiredFileMissing) {
@@ -187,8 +209,17 @@ TEST_F(DownloadFixture, PatchListKeepsTheSessionForTheNextDownload) {
     EXPECT_EQ(CallbackLog::Statuses(), (std::vector<std::string>{"104/0", "107/-1"}));
     EXPECT_EQ(ReadLog().find(" patch "), std::string::npos);
     EXPECT_FALSE(SentQuit());
-    FtpFileClose();
+
+    // Another account ends the kept session; its failed login leaves nothing to reuse.
+    Download other(server.port(), "nobody", "none");
+    EXPECT_EQ(FtpFileDownload(other.get(), CallbackLog::Callback), kFtpLoginFailed);
     EXPECT_TRUE(SentQuit());
+    size_t beforeThird = server.Commands().size();
+    EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
+    commands = server.Commands();
+    ASSERT_GT(commands.size(), beforeThird);
+    EXPECT_EQ(commands[beforeThird], "USER patch");
+    FtpFileClose();
 }
 
 TEST_F(DownloadFixture, UnsafeNamesAreRefused) {
