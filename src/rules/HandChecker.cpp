@@ -4,7 +4,7 @@
 HandChecker::~HandChecker() = default;
 
 bool HandChecker::FindChi(TileCode d, const TileCode* h, int n, std::vector<MeldRecord>* out) const {
-    if (n < 2 || h == nullptr) return false;
+    if (n < 2 || h == nullptr || !IsNumberTile(d)) return false;
     bool found = false;
     TileCode lastLower = 0;
     for (int i = 0; i < n - 1; ++i) {

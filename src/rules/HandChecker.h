@@ -18,10 +18,14 @@ public:
     // Fan values of items 1 to 79 at index i - 1, copied in by the table session.
     int score[FAN_ITEMS] = {};
 
+    // The first tile a number tile and, in some order, each tile a number tile followed in
+    // its suit by the next: three distinct consecutive kinds, the lower two of number suits.
     static bool IsRun(TileCode a, TileCode b, TileCode c) {
         if (!IsNumberTile(a)) return false;
-        return Chain(a, b, c) || Chain(a, c, b) || Chain(b, c, a) || Chain(b, a, c) || Chain(c, b, a) ||
-               Chain(c, a, b);
+        const int ka = KindOf(a), kb = KindOf(b), kc = KindOf(c);
+        const int lo = ka < kb ? (ka < kc ? ka : kc) : (kb < kc ? kb : kc);
+        const int hi = ka > kb ? (ka > kc ? ka : kc) : (kb > kc ? kb : kc);
+        return hi - lo == 2 && ka + kb + kc == 3 * lo + 3 && ((lo + 1) >> 4) <= 2;
     }
     static bool IsTriplet(TileCode a, TileCode b, TileCode c) { return IsSameKind(a, b) && IsSameKind(a, c); }
     static bool IsQuad(TileCode a, TileCode b, TileCode c, TileCode d) {
@@ -72,9 +76,6 @@ public:
     // The part that depends on the tiles alone; claimed is NO_CLAIMED_TILE for a self-draw.
     // On false the result is cleared.
     bool CountFans(const HandInput& input, FanResult& result, MeldCounts& counts, TileCode claimed) const;
-
-private:
-    static bool Chain(TileCode x, TileCode y, TileCode z) { return IsNextInSuit(x, y) && IsNextInSuit(y, z); }
 };
 
 // The m + 3 source tiles without those at positions i, j and k, in order, into out (m entries).

@@ -14,10 +14,10 @@ public:
     bool Init(int n, const TileCode* tiles) {
         if (!counts_.Fill(tiles, n)) return false;
         std::copy(tiles, tiles + n, sorted_);
-        std::sort(sorted_, sorted_ + n);
+        if (!std::is_sorted(sorted_, sorted_ + n)) std::sort(sorted_, sorted_ + n);
         kindCount_ = 0;
         for (int i = 0; i < n; ++i) {
-            const int k = KindOf(sorted_[i]);
+            const int k = SlotOf(sorted_[i]);
             if (kindCount_ == 0 || kinds_[kindCount_ - 1] != k) {
                 kinds_[kindCount_++] = static_cast<uint8_t>(k);
                 first_[k] = static_cast<uint8_t>(i);
@@ -29,7 +29,10 @@ public:
 
     bool IsComplete() const { return counts_.IsComplete(); }
 
-    // Only called on a complete remainder of n tiles.
+    // Only called on a complete remainder of n tiles. Taking a set out of a complete hand
+    // leaves every other suit as it was and every count's remainder mod 3 as it was, so the
+    // rest is complete exactly when the suit the set came from still is: an honour triplet
+    // always leaves it so.
     void Split(int n, TileCode* out) {
         while (n > 2) {
             if (!TakeFirstSet(out)) return;
@@ -48,18 +51,18 @@ public:
 
 private:
     TileCode Take(int k) {
-        --counts_.n[k];
+        counts_.Add(k, -1);
         return sorted_[first_[k] + taken_[k]++];
     }
 
     bool TakeFirstSet(TileCode* out) {
-        uint8_t* c = counts_.n;
+        const uint8_t* c = counts_.n;
         for (int i = 0; i < kindCount_; ++i) {
             const int k = kinds_[i];
             if (c[k] < 3) continue;
-            c[k] -= 3;
-            const bool ok = counts_.IsComplete();
-            c[k] += 3;
+            counts_.Add(k, -3);
+            const bool ok = k >= SLOT_HONORS || counts_.IsSuitComplete(kSuitWeights.suit[k]);
+            counts_.Add(k, 3);
             if (ok) {
                 out[0] = Take(k);
                 out[1] = Take(k);
@@ -69,11 +72,11 @@ private:
         }
         for (int i = 0; i < kindCount_; ++i) {
             const int k = kinds_[i];
-            if (k >= 64) break;  // honours and flowers start no run
+            if (k >= SLOT_HONORS) break;  // honours and flowers start no run
             if (c[k] == 0 || c[k + 1] == 0 || c[k + 2] == 0) continue;
-            --c[k], --c[k + 1], --c[k + 2];
-            const bool ok = counts_.IsComplete();
-            ++c[k], ++c[k + 1], ++c[k + 2];
+            counts_.Add(k, -1), counts_.Add(k + 1, -1), counts_.Add(k + 2, -1);
+            const bool ok = counts_.IsSuitComplete(kSuitWeights.suit[k]);
+            counts_.Add(k, 1), counts_.Add(k + 1, 1), counts_.Add(k + 2, 1);
             if (ok) {
                 out[0] = Take(k);
                 out[1] = Take(k + 1);
@@ -88,8 +91,8 @@ private:
     TileCode sorted_[MAX_HAND_TILES];
     uint8_t kinds_[MAX_HAND_TILES];
     int kindCount_ = 0;
-    uint8_t first_[KIND_SLOTS];
-    uint8_t taken_[KIND_SLOTS];
+    uint8_t first_[SLOT_COUNT];
+    uint8_t taken_[SLOT_COUNT];
 };
 
 }  // namespace
@@ -97,7 +100,7 @@ private:
 bool HandChecker::CanWin(int n, const TileCode* tiles) const {
     KindCounts counts;
     if (n < 2 || !counts.Fill(tiles, n)) return false;
-    return counts.IsThirteenOrphans(n) || counts.IsComplete();
+    return counts.IsComplete() || counts.IsThirteenOrphans(n);
 }
 
 bool HandChecker::Decompose(int n, const TileCode* tiles, TileCode* out) const {

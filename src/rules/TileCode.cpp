@@ -1,11 +1,25 @@
 #include "rules/TileCode.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
-constexpr int kOrphanKinds[13] = {1, 9, 17, 25, 33, 41, 64, 65, 66, 67, 80, 81, 82};
-}
 
+// Index of each orphan kind (rank 1 and 9 of the number suits, winds, dragons), else -1.
+struct OrphanIndex {
+    int8_t index[TILE_CODE_LIMIT / 4];
+    constexpr OrphanIndex() : index() {
+        constexpr int kinds[13] = {1, 9, 17, 25, 33, 41, 64, 65, 66, 67, 80, 81, 82};
+        for (int k = 0; k < TILE_CODE_LIMIT / 4; ++k) index[k] = -1;
+        for (int i = 0; i < 13; ++i) index[kinds[i]] = static_cast<int8_t>(i);
+    }
+};
+constexpr OrphanIndex kOrphans{};
+
+}  // namespace
+
+// Every suit must be 0 to 2, 4 or 5, and the product of the thirteen orphan counts exactly 2:
+// with fourteen tiles that is every orphan once and one of them twice.
 bool IsThirteenOrphans(const TileCode* tiles, int n) {
     if (n != 14 || tiles == nullptr) return false;
     int count[13] = {};
@@ -13,12 +27,9 @@ bool IsThirteenOrphans(const TileCode* tiles, int n) {
         const TileCode t = tiles[i];
         const int suit = SuitOf(t);
         if (t < 0 || suit == 3 || suit > SUIT_DRAGON) return false;
-        for (int o = 0; o < 13; ++o) {
-            if (KindOf(t) == kOrphanKinds[o]) {
-                ++count[o];
-                break;
-            }
-        }
+        const int o = kOrphans.index[KindOf(t)];
+        if (o < 0) return false;  // a tile that is no orphan leaves a product of 0
+        ++count[o];
     }
     int product = 1;
     for (int c : count) product *= c;

@@ -110,3 +110,20 @@ TEST(TileCode, CopyExcept3) {
     EXPECT_FALSE(CopyExcept3(3, src, 1, 1, 2, out));
     EXPECT_FALSE(CopyExcept3(3, src, 0, 1, 6, out));
 }
+
+// The run test against its definition: some order of the three in which each tile is a
+// number tile followed in its suit by the next.
+TEST(TileCode, RunTestMatchesTheChainDefinition) {
+    auto chain = [](TileCode x, TileCode y, TileCode z) { return IsNextInSuit(x, y) && IsNextInSuit(y, z); };
+    int runs = 0;
+    for (int a = -8; a < 160; ++a)
+        for (int b = -8; b < 160; ++b)
+            for (int c = -8; c < 160; ++c) {
+                const TileCode x = a * 4, y = b * 4 + 1, z = c * 4 + 2;
+                const bool expect = IsNumberTile(x) && (chain(x, y, z) || chain(x, z, y) || chain(y, z, x) ||
+                                                        chain(y, x, z) || chain(z, y, x) || chain(z, x, y));
+                ASSERT_EQ(HandChecker::IsRun(x, y, z), expect) << a << ' ' << b << ' ' << c;
+                runs += expect;
+            }
+    EXPECT_GT(runs, 100);
+}
