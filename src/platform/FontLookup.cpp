@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/Codepage.h"
@@ -15,7 +16,12 @@ std::mutex g_fcLock;
 FontFile Match(const std::string& family, bool exact) {
     std::lock_guard<std::mutex> g(g_fcLock);
     FontFile out;
-    if (!FcInit()) return out;
+    static const bool ready = [] {
+        if (!FcInit()) return false;
+        std::atexit([] { FcFini(); });  // gives back the configuration fontconfig keeps
+        return true;
+    }();
+    if (!ready) return out;
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddBool(pat, FC_OUTLINE, FcTrue);

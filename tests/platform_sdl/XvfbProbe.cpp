@@ -10,6 +10,10 @@
 
 using namespace platform;
 
+// The X client libraries and GL drivers that SDL loads here keep allocations of their own
+// until exit; our code's leaks are checked by the dummy-driver tests in-process.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 uint32_t Pattern(int x, int y) {
