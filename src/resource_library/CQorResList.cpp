@@ -63,7 +63,9 @@ int CQorRes::GetResList(int category, int* out, int maxCount, const char* gameId
 int CQorRes::GetRawResList(const char* modulePath, int* out, int maxCount) {
     return Guarded<int>(0, [&]() -> int {
         if (!modulePath || !out || maxCount <= 0) return 0;
-        const std::string path = qorres::FindFile(modulePath);
+        // The file as named, else the module file the name stands for ("X.dll" -> "X.qrm").
+        std::string path = qorres::FindFile(modulePath);
+        if (path.empty()) path = qorres::FindFile(qorres::ModuleFileName(modulePath));
         ResModule* m = path.empty() ? nullptr : ResModule::Open(path);
         if (!m) return 0;
         std::vector<int> values;

@@ -181,6 +181,7 @@ TEST_F(QorResLookup, Lists) {
     EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + 4), (std::vector<int>{10100, 10110, 10200, 1000}));
     EXPECT_EQ(m_res.GetRawResList("tzchar.QRM", out.data(), 2), 2);
     EXPECT_EQ(out[2], 10200) << "left as it was";
+    EXPECT_EQ(m_res.GetRawResList("TzCharM.dll", out.data()), 2) << "a module's Windows name";
     EXPECT_EQ(m_res.GetRawResList("Missing.qrm", out.data()), 0);
     EXPECT_EQ(m_res.GetRawResList(nullptr, out.data()), 0);
 }
