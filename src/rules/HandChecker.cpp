@@ -3,11 +3,31 @@
 
 HandChecker::~HandChecker() = default;
 
+namespace {
+
+bool IsSortedHand(const TileCode* h, int n) {
+    for (int i = 1; i < n; ++i)
+        if (h[i] < h[i - 1]) return false;
+    return true;
+}
+
+}  // namespace
+
 bool HandChecker::FindChi(TileCode d, const TileCode* h, int n, std::vector<MeldRecord>* out) const {
     if (n < 2 || h == nullptr || !IsNumberTile(d)) return false;
+    // In a sorted hand only tiles two below to one above the discard can be the lower hand
+    // tile of a run (the upper one comes later), so the scan may start and stop there.
+    int from = 0, to = n - 1;
+    if (IsSortedHand(h, n)) {
+        const int kd = KindOf(d);
+        while (from < to && KindOf(h[from]) < kd - 2) ++from;
+        int last = from;
+        while (last < to && KindOf(h[last]) <= kd + 1) ++last;
+        to = last;
+    }
     bool found = false;
     TileCode lastLower = 0;
-    for (int i = 0; i < n - 1; ++i) {
+    for (int i = from; i < to; ++i) {
         if (!IsSameSuit(h[i], d)) continue;
         if (found && IsSameKind(h[i], lastLower)) continue;  // another copy gives no new option
         int j = i + 1;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
+#include "ReferenceChecker.h"
 #include "TileNotation.h"
 #include "rules/HandChecker.h"
 
@@ -93,4 +96,29 @@ TEST(ClaimOptions, KongsFromTheHandAndMelds) {
     EXPECT_EQ(index, 2);
     EXPECT_FALSE(checker.FindBuGang(T1("E"), melds, nullptr));  // a concealed kong is no pung
     EXPECT_FALSE(checker.FindBuGang(T1("1m"), melds, nullptr));
+}
+
+// Every position scanned against the checker, on sorted and unsorted hands.
+TEST(ClaimOptions, ChiAgreesWithAFullScan) {
+    std::mt19937 rng(99);
+    HandChecker checker;
+    int withOptions = 0;
+    for (int round = 0; round < 20000; ++round) {
+        int used[160] = {};
+        std::vector<TileCode> hand;
+        const int n = 1 + static_cast<int>(rng() % 13);
+        while (static_cast<int>(hand.size()) < n) {
+            const int kind = static_cast<int>(rng() % 2) * 16 + 1 + static_cast<int>(rng() % 9);
+            if (used[kind] < 4) hand.push_back(kind * 4 + used[kind]++);
+        }
+        if (round % 4 != 0) std::sort(hand.begin(), hand.end());
+        const int kd = static_cast<int>(rng() % 2) * 16 + 1 + static_cast<int>(rng() % 9);
+        const TileCode d = kd * 4 + 3;
+        std::vector<MeldRecord> got;
+        checker.FindChi(d, hand, &got);
+        const auto want = reference::FindChi(d, hand);
+        ASSERT_EQ(got, want) << round;
+        withOptions += !want.empty();
+    }
+    EXPECT_GT(withOptions, 3000);
 }

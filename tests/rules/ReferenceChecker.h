@@ -80,3 +80,25 @@ inline bool Decompose(const std::vector<TileCode>& t, std::vector<TileCode>& o) 
 }
 
 }  // namespace reference
+
+namespace reference {
+
+// Chi options scanning every position of the hand.
+inline std::vector<MeldRecord> FindChi(TileCode d, const std::vector<TileCode>& h) {
+    std::vector<MeldRecord> out;
+    const int n = static_cast<int>(h.size());
+    if (n < 2) return out;
+    for (int i = 0; i < n - 1; ++i) {
+        if (!IsSameSuit(h[i], d)) continue;
+        if (!out.empty() && IsSameKind(h[i], out.back().tile[0])) continue;
+        for (int j = i + 1; j <= i + 4 && j < n; ++j) {
+            if (HandChecker::IsRun(d, h[i], h[j])) {
+                out.push_back(MeldRecord(MELD_CHI, h[i], d, h[j]));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace reference
