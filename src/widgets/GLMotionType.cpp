@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/Clock.h"
 #include "widgets/GLMobileBase.h"
 #include "widgets/GLNotifySink.h"
 
@@ -15,7 +16,7 @@ std::recursive_mutex& GLMotionMutex() {
 GLMotionType::GLMotionType(GLNotifySink* notify, BOOL run, int period, int sleep,
                            GLTickSource ticks)
     : m_nUnit(2 * sleep), m_nSleep(sleep), m_nPeriod(period), m_bRun(run), m_hWndNotify(notify),
-      m_Ticks(std::move(ticks)) {
+      m_Ticks(ticks ? std::move(ticks) : GLTickSource([] { return platform::Tick(); })) {
     m_dwLastTick = m_Ticks();
     if (m_bRun) m_Thread = std::thread([this] { WorkerLoop(); });
 }

@@ -45,8 +45,9 @@ struct MotionItem {
 
 class GLMotionType {
 public:
-    // run FALSE: the worker is never started (tests drive passes with RunOnce).
-    GLMotionType(GLNotifySink* notify, BOOL run, int period, int sleep, GLTickSource ticks);
+    // run FALSE: the worker is never started (tests drive passes with RunOnce). Ticks come
+    // from the process's clock unless a source is given.
+    GLMotionType(GLNotifySink* notify, BOOL run, int period, int sleep, GLTickSource ticks = nullptr);
     virtual ~GLMotionType();
     GLMotionType(const GLMotionType&) = delete;
     GLMotionType& operator=(const GLMotionType&) = delete;

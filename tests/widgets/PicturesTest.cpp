@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "WidgetFixture.h"
+#include "cdx/CDXSurface.h"
 #include "widgets/GLImage.h"
 #include "widgets/GLLabel.h"
 #include "widgets/GLSprite.h"
@@ -173,3 +174,23 @@ TEST(Screen, TooltipDelayAndPlacement) {
     EXPECT_NE(b.At(199, 80), 0xFFFFB4u);
 }
 
+
+TEST(Image, FromARectangleOfAnotherImageAndComposition) {
+    fixture::Screen s;
+    GLImage source(kBase, s.screen.get(), RECT{0, 0, 12, 10}, s.archive.get(), "picture.bmp", FALSE);
+    GLImage part(kBase, s.screen.get(), RECT{20, 20, 24, 24}, &source, 2, 3, TRUE);
+    EXPECT_EQ(part.GetSurface()->m_pParent, source.GetSurface()) << "remembers its source for restoring";
+    EXPECT_EQ(part.GetSurface()->m_rcParent.left, 2);
+    platform::Bitmap b = Shot(s);
+    EXPECT_EQ(b.At(20, 20), 0u) << "(2, 3) of the source is a key pixel: copied as it is, drawn keyed";
+    EXPECT_EQ(b.At(21, 20), 0xC0C000u);
+
+    GLImage blank(kBase, s.screen.get(), RECT{30, 0, 42, 10}, TRUE);
+    blank.GetSurface()->Fill(s.screen->GetColorKey());
+    blank.CopyFrom(&source);
+    RECT into{0, 30, 24, 50};
+    source.BltRect(blank.GetSurface(), &into);  // outside the blank: clipped, harmless
+    b = Shot(s);
+    EXPECT_EQ(b.At(31, 0), 0xC0C000u);
+    EXPECT_EQ(b.At(30, 0), 0u) << "key pixels of the source leave the target's own pixels";
+}
