@@ -6,7 +6,7 @@
 #include "fuzz_cdx_quiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzcdx::Setup();
+    fuzzcdx::InWorkDir here;
     for (const platform::PixelFormat& f : {platform::PixelFormat::RGB565(), platform::PixelFormat::XRGB8888()}) {
         int w = 0, h = 0;
         auto s = cdx::DDLoadSizeDIB(f, data, size, &w, &h, 1);

@@ -2,6 +2,7 @@
 // working directory for the files the loaders read and write.
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,15 +19,33 @@ public:
     }
 };
 
-inline void Setup() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    static SilentBoxes boxes;
-    platform::InstallMessageBoxes(&boxes);
-    char tmpl[] = "/tmp/kova_fuzz_cdx_XXXXXX";
-    if (::mkdtemp(tmpl) && ::chdir(tmpl) == 0) return;
+// The private working directory, made once.
+inline const std::string& WorkDir() {
+    static std::string dir = [] {
+        static SilentBoxes boxes;
+        platform::InstallMessageBoxes(&boxes);
+        char tmpl[] = "/tmp/kova_fuzz_cdx_XXXXXX";
+        return std::string(::mkdtemp(tmpl) ? tmpl : "/tmp");
+    }();
+    return dir;
 }
+
+// Runs one input inside the private directory and returns to the caller's (the fuzzer
+// reads its corpus by relative paths).
+class InWorkDir {
+public:
+    InWorkDir() : m_back(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (::chdir(WorkDir().c_str()) != 0) return;
+    }
+    ~InWorkDir() {
+        if (m_back >= 0 && ::fchdir(m_back) == 0) ::close(m_back);
+    }
+    InWorkDir(const InWorkDir&) = delete;
+    InWorkDir& operator=(const InWorkDir&) = delete;
+
+private:
+    int m_back;
+};
 
 inline bool WriteInput(const char* path, const uint8_t* data, size_t size) {
     std::FILE* f = std::fopen(path, "wb");

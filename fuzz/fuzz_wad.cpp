@@ -19,7 +19,7 @@ std::string FirstName(const uint8_t* data, size_t size, size_t at) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzcdx::Setup();
+    fuzzcdx::InWorkDir here;
     if (!fuzzcdx::WriteInput("input.wad", data, size)) return 0;
     cdx::CDXResource r;
     if (r.Open("input.wad")) {
