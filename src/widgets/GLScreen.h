@@ -3,6 +3,7 @@
 // mouse and key messages to the widgets before the frame sees them.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -112,9 +113,10 @@ private:
     GLObject* m_pDragObject = nullptr;
     GLObject* m_pFocusObject = nullptr;
     cdx::CDXSurface* m_pTooltipSurface = nullptr;
-    GLObject* m_pHoverObject = nullptr;
+    // Also touched by the motion worker when it moves the hover widget.
+    std::atomic<GLObject*> m_pHoverObject{nullptr};
     POINT m_ptMouse{0, 0};
-    DWORD m_dwHoverTick = 0;
+    std::atomic<DWORD> m_dwHoverTick{0};
     DWORD m_dwTooltipDelay = 1000;
     std::string m_FontName;
     int m_nCharWidth = 7;

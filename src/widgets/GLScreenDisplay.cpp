@@ -77,9 +77,10 @@ void GLScreen::Flip() {
         if (m_pCursor && m_bCustomCursor) m_pCursor->Draw();
         TraceLog(0, "After GLScreen::Flip mark 4");
         TraceLog(0, "Before GLScreen::Flip mark 5");
-        if (m_pHoverObject && DWORD(Now() - m_dwHoverTick) > m_dwTooltipDelay &&
-            m_pHoverObject->IsTooltipEnabled() && m_pHoverObject->GetTooltip()[0] != '\0')
-            DrawTooltip(m_ptMouse.x, m_ptMouse.y + 20, m_pHoverObject->GetTooltip());
+        GLObject* hover = m_pHoverObject;
+        if (hover && DWORD(Now() - m_dwHoverTick) > m_dwTooltipDelay && hover->IsTooltipEnabled() &&
+            hover->GetTooltip()[0] != '\0')
+            DrawTooltip(m_ptMouse.x, m_ptMouse.y + 20, hover->GetTooltip());
         TraceLog(0, "After GLScreen::Flip mark 5");
     }
     TraceLog(0, "Before GLScreen::Flip mark 6");

@@ -24,10 +24,8 @@ void GLScreen::RouteMouseMove(WPARAM wParam, LPARAM lParam, int x, int y) {
         hit = true;
         break;
     }
-    // The widget that was left may have been destroyed by nobody here: it is still listed or
-    // it was forgotten, in which case m_pHoverObject no longer equals it.
-    if (before && (m_pHoverObject != before || !hit) && IndexOf(before) >= 0)
-        before->OnMouseLeave(wParam, lParam);
+    // A widget destroyed meanwhile is no longer the hover widget, so `before` is alive here.
+    if (before && (m_pHoverObject != before || !hit)) before->OnMouseLeave(wParam, lParam);
 }
 
 GLObject* GLScreen::HitButtonTarget(WPARAM wParam, LPARAM lParam, int x, int y) const {
