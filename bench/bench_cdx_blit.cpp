@@ -2,6 +2,7 @@
 // per-pixel model of the same work and SDL2's blitter for the copies stand beside it.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -54,11 +55,32 @@ void Paint(platform::Surface& s, int depth, std::mt19937& rng) {
     }
 }
 
+// A raw four-channel layered image of w x h, so that the source has an alpha plane.
+std::string WritePsd(int w, int h) {
+    std::vector<uint8_t> b = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 4};
+    auto be32 = [&b](uint32_t v) { for (int i = 3; i >= 0; --i) b.push_back(uint8_t(v >> (8 * i))); };
+    be32(uint32_t(h));
+    be32(uint32_t(w));
+    b.insert(b.end(), {0, 8, 0, 3});
+    be32(0);
+    be32(0);
+    be32(0);
+    b.insert(b.end(), {0, 0});
+    std::mt19937 rng(3);
+    for (int i = 0; i < 4 * w * h; ++i) b.push_back(uint8_t(rng()));
+    std::string path = "/tmp/bench_cdx_" + std::to_string(w) + "x" + std::to_string(h) + ".psd";
+    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(b.data(), 1, b.size(), f);
+        std::fclose(f);
+    }
+    return path;
+}
+
 struct World {
     explicit World(const Setup& s)
         : display(1024, 768, s.depth), screen(&display, FALSE), src(nullptr), dst(nullptr) {
         screen.InitWindowed(nullptr, 800, 600);
-        src = std::make_unique<CDXSurface>(&screen, s.srcW, s.srcH, BYTE(1));
+        src = std::make_unique<CDXSurface>(&screen, WritePsd(s.srcW, s.srcH).c_str(), BYTE(1));
         dst = std::make_unique<CDXSurface>(&screen, 800, 600, BYTE(1));
         std::mt19937 rng(1);
         Paint(*src->GetDDS(), s.depth, rng);
@@ -83,7 +105,7 @@ RECT All(const Setup& s) { return RECT{0, 0, s.srcW, s.srcH}; }
 Blit Soft(cdx::SoftOp op, unsigned factor) {
     return [op, factor](World& w, const Setup& s) {
         blitref::SoftBlit(op, *w.src->GetDDS(), w.src->GetClipRect(), *w.dst->GetDDS(), w.dst->GetClipRect(),
-                          s.depth, s.x, s.y, All(s), KeyOf(s.depth), factor, nullptr);
+                          s.depth, s.x, s.y, All(s), KeyOf(s.depth), factor, w.src->GetAlphaPlane());
     };
 }
 
@@ -122,7 +144,7 @@ const Op kOps[] = {
     {"KeyMirrorUD", FAMILY(CDXBLT_KeyMirrorUD(w.dst.get(), s.x, s.y, All(s))), nullptr},
     {"Stretch", FAMILY(CDXBLT_Stretch(w.dst.get(), s.x, s.y, All(s), s.srcW * 3 / 4, s.srcH * 3 / 4)), nullptr},
     {"KeyStretch", FAMILY(CDXBLT_KeyStretch(w.dst.get(), s.x, s.y, All(s), s.srcW * 3 / 4, s.srcH * 3 / 4)), nullptr},
-    {"AlphaPlane", FAMILY(CDXBLT_AlphaPlane(w.dst.get(), s.x, s.y, All(s))), nullptr},
+    {"AlphaPlane", FAMILY(CDXBLT_AlphaPlane(w.dst.get(), s.x, s.y, All(s))), Soft(cdx::SoftOp::AlphaPlane, 0)},
 };
 
 void Run(benchmark::State& state, const Setup& setup, const Blit& blit) {
