@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 constexpr UINT kMinimumTimerPeriod = 10;  // the platform's shortest timer period
+constexpr long kEventSourceSliceMs = 10;
 
 bool IsDue(DWORD now, DWORD due) { return static_cast<int32_t>(now - due) >= 0; }
 
@@ -141,7 +142,10 @@ bool MessageQueue::TakeTimer(QueuedMessage& out, bool remove) {
     return true;
 }
 
+void MessageQueue::SetEventSource(std::function<void()> pump) { eventSource_ = std::move(pump); }
+
 bool MessageQueue::Peek(QueuedMessage& out, bool remove) {
+    if (eventSource_) eventSource_();
     HandleSentMessages();
     std::lock_guard<std::mutex> lock(mutex_);
     if (TakePosted(out, remove)) return true;
@@ -174,6 +178,14 @@ void MessageQueue::Wait() {
     auto ready = [this] { return Ready(); };
     while (!ready()) {
         long ms = MsUntilNextTimer();
+        if (eventSource_) {
+            if (ms < 0 || ms > kEventSourceSliceMs) ms = kEventSourceSliceMs;
+            CurrentClock().WaitFor(lock, cv_, static_cast<DWORD>(ms), ready);
+            lock.unlock();
+            eventSource_();
+            lock.lock();
+            continue;
+        }
         if (ms < 0) {
             cv_.wait(lock, ready);
         } else {

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -60,6 +61,10 @@ public:
     // Drops everything queued for the window and its timers.
     void Forget(WindowId window);
 
+    // A back-end's window events: called on the owning thread whenever the queue is looked
+    // at, and every 10 ms while it waits, so that it can post what arrived. Null removes it.
+    void SetEventSource(std::function<void()> pump);
+
     // A descriptor that becomes readable when something is posted or sent; read it empty
     // with ClearWakeup. Lets a thread wait for its queue and a socket together.
     int WakeupFd() const { return wakeFd_; }
@@ -92,6 +97,7 @@ private:
     bool quit_ = false;
     int exitCode_ = 0;
     int wakeFd_ = -1;
+    std::function<void()> eventSource_;  // owning thread only
 };
 
 }  // namespace platform

@@ -79,4 +79,18 @@ TEST_F(IdleLoopTest, IdleSleepOnTheDrivenClockAdvancesTime) {
     EXPECT_EQ(clock.Tick(), 34u);
 }
 
+TEST_F(IdleLoopTest, EventSourceIsPolledWhileTheLoopWaits) {
+    int polls = 0;
+    queue.SetEventSource([&] {
+        if (++polls == 3) window.Post(WM_CLOSE);
+    });
+    QueuedMessage m;
+    ASSERT_TRUE(queue.Get(m));
+    EXPECT_EQ(m.msg.message, static_cast<UINT>(WM_CLOSE));
+    // Polled at the first look, after each of two 10 ms waits, and at the look that found it.
+    EXPECT_EQ(polls, 4);
+    EXPECT_EQ(clock.Tick(), 20u);
+    queue.SetEventSource(nullptr);
+}
+
 }  // namespace
