@@ -365,20 +365,25 @@ std::vector<TileCode>& TEVORule::GetFlowers(int seat) {
     return m_NoTiles;
 }
 
+namespace {
+const std::vector<TileCode> kNoTiles;
+const std::vector<MeldRecord> kNoMelds;
+}  // namespace
+
 const std::vector<TileCode>& TEVORule::GetHand(int seat) const {
-    return IsSeat(seat) ? m_Seats[seat].hand : m_NoTiles;
+    return IsSeat(seat) ? m_Seats[seat].hand : kNoTiles;
 }
 
 const std::vector<MeldRecord>& TEVORule::GetMelds(int seat) const {
-    return IsSeat(seat) ? m_Seats[seat].melds : m_NoMelds;
+    return IsSeat(seat) ? m_Seats[seat].melds : kNoMelds;
 }
 
 const std::vector<TileCode>& TEVORule::GetFlowers(int seat) const {
-    return IsSeat(seat) ? m_Seats[seat].flowers : m_NoTiles;
+    return IsSeat(seat) ? m_Seats[seat].flowers : kNoTiles;
 }
 
 const std::vector<TileCode>& TEVORule::GetPassOver(int seat) const {
-    return IsSeat(seat) ? m_PassOver[seat] : m_NoTiles;
+    return IsSeat(seat) ? m_PassOver[seat] : kNoTiles;
 }
 
 TileCode TEVORule::FindFlowerInHand(int seat) const {
@@ -394,7 +399,7 @@ bool TEVORule::MustGuoShui(int seat, TileCode tile) const {
 }
 
 bool TEVORule::IsPassedPeng(int seat, TileCode tile) const {
-    return IsSeat(seat) && KindOf(tile) == m_PassedPeng[seat];
+    return IsSeat(seat) && m_PassedPeng[seat] != NO_KIND && KindOf(tile) == m_PassedPeng[seat];
 }
 
 int TEVORule::CopyHand(int seat, TileCode* out, int outSize, TileCode extra) const {
