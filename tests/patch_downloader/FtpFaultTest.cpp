@@ -2,7 +2,13 @@
 // "all done", and the previous local file stays as it was.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -134,4 +140,50 @@ TEST_F(DownloadFixture, AbortFromAnotherThreadThenTheNextDownloadStartsAfresh) {
         EXPECT_EQ(ReadFile(local / "small.bin"), "small");
         ::unlink((local / "small.bin").c_str());
     }
+}
+
+namespace {
+
+// Connects from 127.0.0.2 to the port named by a " > PORT h1,h2,h3,h4,p1,p2" trace line.
+int ConnectFromOtherHost(const std::string& portLine) {
+    int n[6];
+    if (std::sscanf(portLine.c_str(), " > PORT %d,%d,%d,%d,%d,%d", &n[0], &n[1], &n[2], &n[3],
+                    &n[4], &n[5]) != 6)
+        return -1;
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    ::inet_pton(AF_INET, "127.0.0.2", &from.sin_addr);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(n[4] * 256 + n[5]));
+    ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+TEST_F(DownloadFixture, ActiveModeTakesTheDataConnectionOnlyFromTheServer) {
+    WriteFile(root / "a.txt", "alpha");
+    PyFtpServer server(root.path());
+    int intruder = -1;
+    viewer->onRecord = [&](const std::string& text) {
+        if (text.rfind(" > PORT ", 0) == 0) intruder = ConnectFromOtherHost(text);
+    };
+    Download d(server.port());
+    d.entries = {MakeEntry("a.txt", local.path(), "a.txt", "")};
+    EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
+    viewer->onRecord = nullptr;
+    EXPECT_GE(intruder, 0);
+    if (intruder >= 0) ::close(intruder);
+    EXPECT_EQ(ReadFile(local / "a.txt"), "alpha");
+    auto records = viewer->Records();
+    EXPECT_NE(std::find(records.begin(), records.end(),
+                        TraceRecord{1, "Data connection from 127.0.0.2 refused\n"}),
+              records.end());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,6 +27,8 @@ struct MemoryViewer {
     std::mutex lock;
     std::vector<TraceRecord> records;
     uint32_t lastSize = 0;
+    // Runs on the tracing thread for each record, before it is stored.
+    std::function<void(const std::string&)> onRecord;
 
     std::vector<TraceRecord> Records() {
         std::lock_guard<std::mutex> hold(lock);
@@ -42,6 +45,7 @@ public:
     explicit MemoryTraceLink(std::shared_ptr<MemoryViewer> viewer) : viewer_(std::move(viewer)) {}
     uintptr_t FindViewer() override { return viewer_->present ? 1 : 0; }
     bool Deliver(uintptr_t, uint32_t kind, const char* data, uint32_t size) override {
+        if (viewer_->onRecord) viewer_->onRecord(std::string(data, size ? size - 1 : 0));
         std::lock_guard<std::mutex> hold(viewer_->lock);
         viewer_->records.push_back({kind, std::string(data, size ? size - 1 : 0)});
         viewer_->lastSize = size;
