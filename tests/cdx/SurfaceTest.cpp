@@ -301,3 +301,69 @@ TEST_F(DeviceTest, CreationFailuresShowTheirBoxes) {
     EXPECT_EQ(E_FAIL, none.CDXBLT_Blk(&other, 0, 0, RECT{0, 0, 8, 8}));
     EXPECT_EQ(E_FAIL, other.CDXBLT_Blk(&none, 0, 0, RECT{0, 0, 8, 8}));
 }
+
+namespace {
+
+// A raw layered image of w x h with the given channels; channel c of pixel i is 10 * c + i.
+void WritePsd(const char* name, int w, int h, int channels) {
+    archive::Bytes b = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, uint8_t(channels)};
+    auto be32 = [&b](uint32_t v) { for (int i = 3; i >= 0; --i) b.push_back(uint8_t(v >> (8 * i))); };
+    be32(uint32_t(h));
+    be32(uint32_t(w));
+    b.insert(b.end(), {0, 8, 0, 3});
+    be32(0);
+    be32(0);
+    be32(0);
+    b.insert(b.end(), {0, 0});
+    for (int c = 0; c < channels; ++c)
+        for (int i = 0; i < w * h; ++i) b.push_back(uint8_t(c == 3 ? 0 : 40 * c + 8 * i));
+    archive::WriteFile(name, b);
+}
+
+}  // namespace
+
+TEST_F(DeviceTest, LayeredImagesKeepTheirPlaneAndComeBack) {
+    WritePsd("four.psd", 3, 2, 4);
+    WritePsd("three.psd", 3, 2, 3);
+    CDXSurface four(screen.get(), "four.psd", 1), three(screen.get(), "three.psd", 1);
+    ASSERT_TRUE(four.GetDDS() && three.GetDDS());
+    EXPECT_TRUE(boxes.Texts().empty());  // no failure box on the way to the layered reader
+    EXPECT_NE(nullptr, four.GetAlphaPlane());
+    EXPECT_EQ(nullptr, three.GetAlphaPlane());
+    const platform::Surface before = *four.GetDDS();
+    four.MarkLost();
+    EXPECT_EQ(DD_OK, four.Restore());
+    EXPECT_EQ(0, std::memcmp(before.Pixels(), four.GetDDS()->Pixels(), before.SizeInBytes()));
+    EXPECT_NE(nullptr, four.GetAlphaPlane());
+
+    // A plane of zeros leaves the destination as it was.
+    CDXSurface dst(screen.get(), 3, 2, 1);
+    platform::Fill(*dst.GetDDS(), nullptr, 0x1234);
+    four.SetColorKey(0xFFFFFFFFu);
+    EXPECT_EQ(DD_OK, four.CDXBLT_AlphaPlane(&dst, 0, 0, RECT{0, 0, 3, 2}));
+    EXPECT_EQ(0x1234u, platform::GetPixel(*dst.GetDDS(), 2, 1));
+}
+
+TEST_F(DeviceTest, PicturesIntoTheBackBuffer) {
+    WriteBmp("back.bmp", 800, 600, 0x0000FF00);
+    std::vector<archive::Entry> entries = {{"back.bmp", archive::ReadFile("back.bmp"), 0, 0}};
+    archive::WriteFile("bg.wad", archive::Directory(entries));
+    cdx::CDXResource wad;
+    ASSERT_EQ(1, wad.Open("bg.wad"));
+    EXPECT_FALSE(screen->LoadDIB(nullptr, "back.bmp"));
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_FALSE(screen->LoadDIB(&wad, "none.bmp"));
+    EXPECT_EQ("CDXScreen::LoadDIB(none.bmp) fail", boxes.Texts().back());
+    ASSERT_TRUE(screen->LoadDIB(&wad, "back.bmp"));
+    EXPECT_STREQ("back.bmp", screen->GetBack()->GetName());
+    EXPECT_EQ(0x07E0u, platform::GetPixel(*screen->GetBack()->GetDDS(), 400, 300));
+    screen->GetBack()->MarkLost();
+    EXPECT_EQ(DD_OK, screen->GetBack()->Restore());  // reloads the picture from the archive
+    EXPECT_EQ(0x07E0u, platform::GetPixel(*screen->GetBack()->GetDDS(), 400, 300));
+
+    CDXSurface blank(screen.get(), 4, 4, 1);
+    EXPECT_TRUE(screen->LoadBitmap("back.bmp"));
+    EXPECT_STREQ("back.bmp", screen->GetBack()->GetName());  // LoadBitmap leaves the name alone
+    EXPECT_FALSE(screen->LoadBitmap(nullptr));
+    cdx::RestoreDisplaySurfaces(screen.get());
+}
