@@ -91,6 +91,11 @@ long PeerPid(int fd) {
 
 }  // namespace
 
+LobbyLink& LobbyLink::Shared() {
+    static LobbyLink link;
+    return link;
+}
+
 std::string LobbyLink::DefaultDirectory() {
     const char* dir = std::getenv("KOVA_LOBBY_DIR");
     if (dir && *dir == '/') return MakeDirectories(dir, 0700) ? dir : "";
@@ -220,10 +225,13 @@ void LobbyLink::Listen() {
         }
         for (size_t i = 1; i < fds.size(); ++i) {
             if (!(fds[i].revents & POLLIN)) continue;
-            const Published& p = listening[i - 1];
             std::unique_lock<std::mutex> lock(mutex_);
-            bool still = std::any_of(published_.begin(), published_.end(), [&](const Published& q) { return q.fd == p.fd; });
-            if (!still) continue;
+            // The copy may be stale (unpublished, its descriptor number reused): take the
+            // entry that holds the descriptor now.
+            auto it = std::find_if(published_.begin(), published_.end(),
+                                   [&](const Published& q) { return q.fd == fds[i].fd; });
+            if (it == published_.end()) continue;
+            const Published p = *it;
             int conn = accept4(p.fd, nullptr, nullptr, SOCK_CLOEXEC);
             if (conn < 0) continue;
             if (serving_ >= kMaxServing) {
