@@ -194,3 +194,27 @@ TEST(Image, FromARectangleOfAnotherImageAndComposition) {
     EXPECT_EQ(b.At(31, 0), 0xC0C000u);
     EXPECT_EQ(b.At(30, 0), 0u) << "key pixels of the source leave the target's own pixels";
 }
+
+TEST(Screen, TooltipAtTheSamePlaceShowsTheCachedPicture) {
+    fixture::Screen s(32, 200, 100);
+    GLImage first(kBase, s.screen.get(), RECT{0, 0, 100, 50}, TRUE);
+    GLImage second(kBase, s.screen.get(), RECT{100, 0, 200, 50}, TRUE);
+    first.SetTooltipEnabled(TRUE);
+    first.SetTooltip("aaaaaaaa");
+    second.SetTooltipEnabled(TRUE);
+    second.SetTooltip("b");
+    s.screen->SetTooltipDelay(0);
+    s.screen->WindowProc(WM_MOUSEMOVE, 0, fixture::At(50, 10));
+    s.clock.Advance(1);
+    platform::Bitmap wide = Shot(s);
+    EXPECT_EQ(wide.At(118, 29), 0xFFFFB4u) << "a box of eight characters, right of its text";
+    // The second widget's tooltip would land on the same spot: the first picture stays.
+    s.screen->MoveObjectTo(&second, 0);
+    second.SetRect(0, 0, 100, 50);
+    first.DeActive();
+    s.screen->WindowProc(WM_MOUSEMOVE, 0, fixture::At(50, 10));
+    s.clock.Advance(1);
+    platform::Bitmap cached = Shot(s);
+    EXPECT_EQ(s.screen->GetHoverObject(), &second);
+    EXPECT_EQ(cached.At(118, 29), 0xFFFFB4u) << "not the one-character box";
+}

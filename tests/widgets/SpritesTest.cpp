@@ -87,3 +87,16 @@ TEST(Screen, CursorIsNeverInTheDrawList) {
     s.screen->ShowCustomCursor(FALSE);
     EXPECT_TRUE(s.display.CursorVisible());
 }
+
+TEST(Sprite, BlendAndPixelTest) {
+    fixture::Screen s;
+    GLSprite sp(kBase, s.screen.get(), RECT{8, 8, 12, 12}, s.archive.get(), "sprite.bmp", 4, 4, 15, TRUE);
+    sp.SetFrame(7);  // colour 7 * 16 + 8 = 120 in blue
+    s.screen->Flip();
+    EXPECT_EQ(s.Frame().At(9, 9), 120u) << "alpha 0: a keyed copy";
+    sp.SetAlpha(128);
+    s.screen->Flip();
+    EXPECT_EQ(s.Frame().At(9, 9), 60u) << "alpha 128 over black: half the colour";
+    EXPECT_FALSE(sp.IsTransparentAt(0, fixture::At(9, 9)));
+    EXPECT_TRUE(sp.IsTransparentAt(0, fixture::At(13, 9))) << "outside the frame nothing shows";
+}
