@@ -226,7 +226,9 @@ void BM_ClaimOptions(benchmark::State& state) {
 
 void BM_CanWin(benchmark::State& state) {
     HandChecker checker;
-    const auto& hands = Hands();
+    std::vector<GeneratedHand> hands;  // the fourteen-tile ones: concealed, orphans, near misses
+    for (const GeneratedHand& h : Hands())
+        if (h.tiles.size() == 14) hands.push_back(h);
     const long before = g_allocations.load();
     for (auto _ : state) {
         int wins = 0;
