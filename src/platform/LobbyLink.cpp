@@ -82,11 +82,9 @@ ParseStatus ReadFrame(int fd, Deadline deadline, Frame& out, std::string& buffer
     }
 }
 
-long PeerPid(int fd) {
-    ucred cred{};
+bool PeerCredentials(int fd, ucred& cred) {
     socklen_t len = sizeof cred;
-    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return -1;
-    return cred.pid;
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0;
 }
 
 }  // namespace
@@ -252,6 +250,11 @@ void LobbyLink::Listen() {
 }
 
 void LobbyLink::Serve(int fd, WindowId window, std::string endpoint) {
+    ucred peer{};
+    if (!PeerCredentials(fd, peer) || peer.uid != getuid()) {
+        Trace("refused a connection of another user to", endpoint);
+        return;
+    }
     Frame request;
     std::string buffer;
     if (ReadFrame(fd, After(timeoutMs_), request, buffer) != ParseStatus::Complete) {
@@ -275,7 +278,7 @@ void LobbyLink::Serve(int fd, WindowId window, std::string endpoint) {
     case FrameType::CopyData:
     case FrameType::Activate: {
         // The sender names its window; the name must belong to the process at the other end.
-        if (lobby::EndpointPid(request.sender) != PeerPid(fd)) {
+        if (lobby::EndpointPid(request.sender) != static_cast<long>(peer.pid)) {
             Trace("dropped a request whose sender is not its process:", request.sender);
             return;
         }
