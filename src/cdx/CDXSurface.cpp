@@ -1,5 +1,6 @@
 #include "cdx/CDXSurface.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -9,6 +10,7 @@
 #include "cdx/CDXLoaders.h"
 #include "cdx/CDXResource.h"
 #include "cdx/CDXScreen.h"
+#include "platform/FileSystem.h"
 #include "platform/SurfaceOps.h"
 
 namespace cdx {
@@ -18,6 +20,15 @@ namespace {
 constexpr int kMaxSide = 16384;
 // Lock and Unlock retry a lost surface this many times before they give up.
 constexpr int kLostRetries = 3;
+
+bool HasSignature(const char* name, const char signature[4]) {
+    std::FILE* f = platform::OpenFile(name, "rb");
+    if (!f) return false;
+    char head[4] = {};
+    bool same = std::fread(head, 1, 4, f) == 4 && std::memcmp(head, signature, 4) == 0;
+    std::fclose(f);
+    return same;
+}
 
 }  // namespace
 
@@ -133,10 +144,9 @@ BOOL CDXSurface::Create(CDXScreen* pScreen, const char* name, BYTE memoryType) {
     m_lpDDS.reset();
     m_pAlpha.clear();
     int w = 0, h = 0;
-    std::vector<uint8_t> head;
     // A layered image goes straight to its own reader: the general loader cannot read it
     // and would only show its failure box first.
-    bool psd = ReadWholeFile(name, &head) && head.size() >= 4 && std::memcmp(head.data(), "8BPS", 4) == 0;
+    bool psd = HasSignature(name, "8BPS");
     if (!psd) {
         bool bmp = false;
         m_lpDDS = DDLoadSizeBitmap(pScreen->GetFormat(), name, &w, &h, memoryType, &bmp);

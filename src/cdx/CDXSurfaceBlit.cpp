@@ -74,7 +74,8 @@ HRESULT CDXSurface::CDXBLT_KeyStretch(CDXSurface* dest, int x, int y, RECT src, 
 
 HRESULT CDXSurface::Mirror(bool leftRight, bool keyed, CDXSurface* dest, int x, int y, RECT src) {
     SideMoves moves;
-    if (!dest || !ClipBlitRects(m_ClipRect, dest->m_ClipRect, &x, &y, &src, &moves)) return E_FAIL;
+    if (!dest || !m_lpDDS || !dest->m_lpDDS) return E_FAIL;
+    if (!ClipBlitRects(m_ClipRect, dest->m_ClipRect, &x, &y, &src, &moves)) return E_FAIL;
     if (leftRight)
         MirrorCutsLR(&src, moves);
     else
