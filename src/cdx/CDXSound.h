@@ -1,9 +1,7 @@
-// The sound device (on the back-end's mixer) and wave sounds loaded into static buffers,
-// with copies that let one sound overlap itself.
+// The sound device, on the back-end's mixer, with the switch that silences every sound.
 #pragma once
 
-#include <vector>
-
+#include "cdx/CDXSoundBuffer.h"
 #include "platform/win_types.h"
 
 namespace platform {
@@ -30,35 +28,6 @@ public:
 
     BOOL m_bSoundOff = TRUE;
     platform::Mixer* m_lpDS = nullptr;
-};
-
-class CDXSoundBuffer {
-public:
-    CDXSoundBuffer();
-    ~CDXSoundBuffer();
-    CDXSoundBuffer(const CDXSoundBuffer&) = delete;
-    CDXSoundBuffer& operator=(const CDXSoundBuffer&) = delete;
-
-    BOOL Load(CDXSound* pSound, const char* fileName, int copies);
-    // flags: 0 once, 1 looping.
-    BOOL Play(DWORD flags, int pan, int volume);
-    BOOL Stop();
-    void Release();
-
-    int GetCopyCount() const { return m_nBuffers; }
-    int GetCurrentCopy() const { return m_Current; }
-    // The mixer's voice of a copy (0 when absent).
-    int GetVoice(int copy) const;
-
-private:
-    int LoadWave();
-    int GetFreeBuffer();
-
-    int m_nBuffers = 1;
-    int m_Current = 0;
-    const char* m_Filename = nullptr;
-    CDXSound* m_pSound = nullptr;
-    std::vector<int> m_lpDSBuffer;
 };
 
 }  // namespace cdx

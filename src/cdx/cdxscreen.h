@@ -12,5 +12,6 @@
 #include "cdx/CDXResource.h"
 #include "cdx/CDXScreen.h"
 #include "cdx/CDXSound.h"
+#include "cdx/CDXSoundBuffer.h"
 #include "cdx/CDXSprite.h"
 #include "cdx/CDXSurface.h"
