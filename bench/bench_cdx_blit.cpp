@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BlitReference.h"
+#include "cdx/CDXClip.h"
 #include "cdx/CDXScreen.h"
 #include "cdx/CDXSoftBlit.h"
 #include "cdx/CDXSurface.h"
@@ -123,6 +124,50 @@ Blit CopyModel(bool keyed) {
     };
 }
 
+bool IsKey(uint32_t p, int depth) { return (p & (depth == 16 ? 0xFFFFu : 0xFFFFFFu)) == KeyOf(depth); }
+
+// Mirrored copies pixel by pixel.
+Blit MirrorModel(bool leftRight, bool keyed) {
+    return [leftRight, keyed](World& w, const Setup& s) {
+        const platform::Surface& a = *w.src->GetDDS();
+        platform::Surface& b = *w.dst->GetDDS();
+        int x = s.x, y = s.y;
+        RECT src = All(s);
+        cdx::SideMoves moves;
+        if (!cdx::ClipBlitRects(w.src->GetClipRect(), w.dst->GetClipRect(), &x, &y, &src, &moves)) return;
+        if (leftRight) cdx::MirrorCutsLR(&src, moves); else cdx::MirrorCutsUD(&src, moves);
+        const int cw = cdx::RectWidth(src), ch = cdx::RectHeight(src);
+        for (int r = 0; r < ch; ++r)
+            for (int c = 0; c < cw; ++c) {
+                uint32_t p = blitref::GetPixel(a, s.depth, src.left + c, src.top + r);
+                if (keyed && IsKey(p, s.depth)) continue;
+                if (leftRight) blitref::PutPixel(b, s.depth, x + cw - 1 - c, y + r, p);
+                else blitref::PutPixel(b, s.depth, x + c, y + ch - 1 - r, p);
+            }
+    };
+}
+
+// Scaled copies by nearest sample, pixel by pixel, over the rectangles the family works out.
+Blit ScaleModel(bool zoom, bool keyed) {
+    return [zoom, keyed](World& w, const Setup& s) {
+        const platform::Surface& a = *w.src->GetDDS();
+        platform::Surface& b = *w.dst->GetDDS();
+        RECT src = All(s), dst;
+        bool ok = zoom ? cdx::ZoomRects(w.dst->GetClipRect(), s.x, s.y, 0.75f, &src, &dst)
+                       : cdx::StretchRects(w.dst->GetClipRect(), s.x, s.y, s.srcW * 3 / 4, s.srcH * 3 / 4, &src, &dst);
+        if (!ok) return;
+        const int sw = cdx::RectWidth(src), sh = cdx::RectHeight(src);
+        const int dw = cdx::RectWidth(dst), dh = cdx::RectHeight(dst);
+        for (int dy = dst.top; dy < dst.bottom; ++dy)
+            for (int dx = dst.left; dx < dst.right; ++dx) {
+                uint32_t p = blitref::GetPixel(a, s.depth, src.left + (dx - dst.left) * sw / dw,
+                                               src.top + (dy - dst.top) * sh / dh);
+                if (keyed && IsKey(p, s.depth)) continue;
+                blitref::PutPixel(b, s.depth, dx, dy, p);
+            }
+    };
+}
+
 #define FAMILY(call) [](World& w, const Setup& s) { w.src->call; }
 
 const Op kOps[] = {
@@ -132,18 +177,18 @@ const Op kOps[] = {
     {"KeyAlpha", FAMILY(CDXBLT_KeyAlpha(w.dst.get(), s.x, s.y, All(s), 100)), Soft(cdx::SoftOp::KeyAlpha, 100)},
     {"Half", FAMILY(CDXBLT_Half(w.dst.get(), s.x, s.y, All(s))), Soft(cdx::SoftOp::Half, 0)},
     {"KeyHalf", FAMILY(CDXBLT_KeyHalf(w.dst.get(), s.x, s.y, All(s))), Soft(cdx::SoftOp::KeyHalf, 0)},
-    {"Zoom", FAMILY(CDXBLT_Zoom(w.dst.get(), s.x, s.y, All(s), 0.75f)), nullptr},
-    {"KeyZoom", FAMILY(CDXBLT_KeyZoom(w.dst.get(), s.x, s.y, All(s), 0.75f)), nullptr},
+    {"Zoom", FAMILY(CDXBLT_Zoom(w.dst.get(), s.x, s.y, All(s), 0.75f)), ScaleModel(true, false)},
+    {"KeyZoom", FAMILY(CDXBLT_KeyZoom(w.dst.get(), s.x, s.y, All(s), 0.75f)), ScaleModel(true, true)},
     {"Shadow", FAMILY(CDXBLT_Shadow(w.dst.get(), s.x, s.y, All(s), 128)), Soft(cdx::SoftOp::Shadow, 128)},
     {"KeyShadow", FAMILY(CDXBLT_KeyShadow(w.dst.get(), s.x, s.y, All(s), 128)), Soft(cdx::SoftOp::KeyShadow, 128)},
     {"HalfShadow", FAMILY(CDXBLT_HalfShadow(w.dst.get(), s.x, s.y, All(s))), Soft(cdx::SoftOp::HalfShadow, 0)},
     {"KeyHalfShadow", FAMILY(CDXBLT_KeyHalfShadow(w.dst.get(), s.x, s.y, All(s))), Soft(cdx::SoftOp::KeyHalfShadow, 0)},
-    {"MirrorLR", FAMILY(CDXBLT_MirrorLR(w.dst.get(), s.x, s.y, All(s))), nullptr},
-    {"KeyMirrorLR", FAMILY(CDXBLT_KeyMirrorLR(w.dst.get(), s.x, s.y, All(s))), nullptr},
-    {"MirrorUD", FAMILY(CDXBLT_MirrorUD(w.dst.get(), s.x, s.y, All(s))), nullptr},
-    {"KeyMirrorUD", FAMILY(CDXBLT_KeyMirrorUD(w.dst.get(), s.x, s.y, All(s))), nullptr},
-    {"Stretch", FAMILY(CDXBLT_Stretch(w.dst.get(), s.x, s.y, All(s), s.srcW * 3 / 4, s.srcH * 3 / 4)), nullptr},
-    {"KeyStretch", FAMILY(CDXBLT_KeyStretch(w.dst.get(), s.x, s.y, All(s), s.srcW * 3 / 4, s.srcH * 3 / 4)), nullptr},
+    {"MirrorLR", FAMILY(CDXBLT_MirrorLR(w.dst.get(), s.x, s.y, All(s))), MirrorModel(true, false)},
+    {"KeyMirrorLR", FAMILY(CDXBLT_KeyMirrorLR(w.dst.get(), s.x, s.y, All(s))), MirrorModel(true, true)},
+    {"MirrorUD", FAMILY(CDXBLT_MirrorUD(w.dst.get(), s.x, s.y, All(s))), MirrorModel(false, false)},
+    {"KeyMirrorUD", FAMILY(CDXBLT_KeyMirrorUD(w.dst.get(), s.x, s.y, All(s))), MirrorModel(false, true)},
+    {"Stretch", FAMILY(CDXBLT_Stretch(w.dst.get(), s.x, s.y, All(s), s.srcW * 3 / 4, s.srcH * 3 / 4)), ScaleModel(false, false)},
+    {"KeyStretch", FAMILY(CDXBLT_KeyStretch(w.dst.get(), s.x, s.y, All(s), s.srcW * 3 / 4, s.srcH * 3 / 4)), ScaleModel(false, true)},
     {"AlphaPlane", FAMILY(CDXBLT_AlphaPlane(w.dst.get(), s.x, s.y, All(s))), Soft(cdx::SoftOp::AlphaPlane, 0)},
 };
 
