@@ -13,7 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/headless/DisplayHeadless.h"
 
-class DeviceTest : public ::testing::Test {
+class CdxDeviceTest : public ::testing::Test {
 protected:
     virtual int Depth() const { return 16; }
 

@@ -77,7 +77,7 @@ Bytes Dib8(int32_t w, int32_t h, size_t dropPixels = 0) {
 
 }  // namespace
 
-TEST(PsdReader, RawAndPackBits) {
+TEST(CdxPsdReader, RawAndPackBits) {
     cdx::PsdImage img;
     ASSERT_TRUE(cdx::DecodePsd(Psd({}, {10, 20, 30, 40, 50, 60}).data(), Psd({}, {10, 20, 30, 40, 50, 60}).size(), &img));
     EXPECT_EQ((Bytes{50, 30, 10, 255, 60, 40, 20, 255}), img.pixels);
@@ -106,7 +106,7 @@ TEST(PsdReader, RawAndPackBits) {
     EXPECT_EQ(2u, cdx::UnpackBits(runs[0].in, 2, cut.data(), 2, 1));  // a run is cut at the plane's end
 }
 
-TEST(PsdReader, RefusesBadFiles) {
+TEST(CdxPsdReader, RefusesBadFiles) {
     const Bytes raw = {10, 20, 30, 40, 50, 60};
     auto refused = [&](PsdHeader h, const Bytes& image) {
         Bytes f = Psd(h, image);
@@ -136,7 +136,7 @@ TEST(PsdReader, RefusesBadFiles) {
     EXPECT_FALSE(cdx::DecodePsd(nullptr, 0, &img));
 }
 
-TEST(WaveHeader, FixedOffsetsAndSizes) {
+TEST(CdxWaveHeader, FixedOffsetsAndSizes) {
     cdx::WaveHeader h;
     Bytes good = Wave(2, 22050, 16, 8, 8);
     ASSERT_TRUE(cdx::ParseWaveHeader(good.data(), good.size(), &h));
@@ -162,7 +162,7 @@ TEST(WaveHeader, FixedOffsetsAndSizes) {
     EXPECT_FALSE(cdx::ParseWaveHeader(align.data(), align.size(), &h));
 }
 
-TEST(DibLoader, PackedBitmapsIntoSurfaces) {
+TEST(CdxDibLoader, PackedBitmapsIntoSurfaces) {
     BoxRecorder rec;
     int w = 0, h = 0;
     Bytes dib = Dib8(3, 2);
@@ -191,7 +191,7 @@ TEST(DibLoader, PackedBitmapsIntoSurfaces) {
     EXPECT_EQ(S_OK, cdx::DDReLoadDIB(s.get(), dib.data(), dib.size()));
 }
 
-TEST(Palette, DefaultEntries) {
+TEST(CdxPalette, DefaultEntries) {
     cdx::Palette p = cdx::DefaultPalette();
     EXPECT_EQ(255, p[255].red);
     EXPECT_EQ(255, p[255].green);

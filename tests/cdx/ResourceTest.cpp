@@ -27,7 +27,7 @@ std::vector<Entry> SampleEntries() {
             {"abcdefghijklmB.bmp", "second", 0, 0}};
 }
 
-class Archive : public ::testing::Test {
+class CdxArchive : public ::testing::Test {
 protected:
     TempDir dir;
 
@@ -41,7 +41,7 @@ protected:
 }  // namespace
 
 // Both layouts serve the same look-ups the same way.
-TEST_F(Archive, LookupsInBothLayouts) {
+TEST_F(CdxArchive, LookupsInBothLayouts) {
     for (bool headed : {true, false}) {
         SCOPED_TRACE(headed ? "directory" : "plain");
         CDXResource r;
@@ -73,14 +73,14 @@ TEST_F(Archive, LookupsInBothLayouts) {
     }
 }
 
-TEST_F(Archive, PlainEndMarkerAndUnterminatedNames) {
+TEST_F(CdxArchive, PlainEndMarkerAndUnterminatedNames) {
     CDXResource r;
     ASSERT_EQ(1, OpenBytes(r, archive::Plain(SampleEntries())));
     EXPECT_EQ(nullptr, r.OpenText("END"));                      // the end marker is never served
     EXPECT_STREQ("first", r.OpenText("abcdefghijklm"));        // name field of 13, no NUL
 }
 
-TEST_F(Archive, DirectoryGivesTheExtractedFileItsTimes) {
+TEST_F(CdxArchive, DirectoryGivesTheExtractedFileItsTimes) {
     CDXResource r;
     ASSERT_EQ(1, OpenBytes(r, archive::Directory(SampleEntries())));
     ASSERT_STREQ("CDX.TMP", r.GetFile("tpi.ini"));
@@ -91,7 +91,7 @@ TEST_F(Archive, DirectoryGivesTheExtractedFileItsTimes) {
     EXPECT_EQ(0600u, st.st_mode & 0777);
 }
 
-TEST_F(Archive, KindsThatServeNothingAndShortFiles) {
+TEST_F(CdxArchive, KindsThatServeNothingAndShortFiles) {
     for (uint32_t type : {1u, 2u}) {
         CDXResource r;
         EXPECT_EQ(1, OpenBytes(r, archive::Directory(SampleEntries(), type)));
@@ -110,7 +110,7 @@ TEST_F(Archive, KindsThatServeNothingAndShortFiles) {
 }
 
 // Tables and entries that claim more than the file holds fail cleanly.
-TEST_F(Archive, MalformedTables) {
+TEST_F(CdxArchive, MalformedTables) {
     struct Case {
         const char* what;
         bool headed;
@@ -147,7 +147,7 @@ TEST_F(Archive, MalformedTables) {
     }
 }
 
-TEST_F(Archive, TruncatedDataFailsPerEntry) {
+TEST_F(CdxArchive, TruncatedDataFailsPerEntry) {
     for (bool headed : {true, false}) {
         std::vector<Entry> entries = SampleEntries();
         entries.push_back({"tail.bin", "0123456789", 0, 0});
@@ -163,7 +163,7 @@ TEST_F(Archive, TruncatedDataFailsPerEntry) {
     }
 }
 
-TEST_F(Archive, PlantedLinkIsNotFollowed) {
+TEST_F(CdxArchive, PlantedLinkIsNotFollowed) {
     archive::WriteFile("victim", Bytes{'k', 'e', 'e', 'p'});
     ASSERT_EQ(0, ::symlink("victim", "CDX.TMP"));
     CDXResource r;
@@ -175,7 +175,7 @@ TEST_F(Archive, PlantedLinkIsNotFollowed) {
     EXPECT_TRUE(S_ISREG(st.st_mode));
 }
 
-TEST_F(Archive, DescriptorZeroIsAValidHandle) {
+TEST_F(CdxArchive, DescriptorZeroIsAValidHandle) {
     archive::WriteFile("test.wad", archive::Directory(SampleEntries()));
     int saved = ::dup(0);
     ::close(0);

@@ -54,7 +54,7 @@ RECT RandomClip(std::mt19937& rng, int w, int h) {
 // Every loop at every layout against the per-pixel model: random sizes, odd positions and
 // widths, padded pitches, clip rectangles, key densities from none to all. Whole buffers
 // (padding included) must agree.
-TEST(SoftBlit, MatchesPerPixelModel) {
+TEST(CdxSoftBlit, MatchesPerPixelModel) {
     std::mt19937 rng(20261218);
     const double densities[] = {0.0, 0.1, 0.5, 0.95, 1.0};
     int cases = 0;
@@ -122,7 +122,7 @@ HRESULT Blit(SoftOp op, const Surface& src, Surface& dst, int bits, int x, int y
 
 }  // namespace
 
-TEST(SoftBlit, WorkedExamples) {
+TEST(CdxSoftBlit, WorkedExamples) {
     {  // alpha 128 on 5-6-5: red 31 over red 0 gives 15
         Surface src(1, 1, PixelFormat::RGB565()), dst(1, 1, PixelFormat::RGB565());
         blitref::PutPixel(src, 16, 0, 0, 31u << 11);
@@ -159,7 +159,7 @@ TEST(SoftBlit, WorkedExamples) {
     }
 }
 
-TEST(SoftBlit, ClippingAndUnhandledLayouts) {
+TEST(CdxSoftBlit, ClippingAndUnhandledLayouts) {
     Surface src(8, 8, PixelFormat::RGB565()), dst(16, 16, PixelFormat::RGB565());
     Surface before = dst;
     EXPECT_EQ(E_FAIL, Blit(SoftOp::Half, src, dst, 16, 16, 0, 0xFFFFFFFFu, 0));    // wholly right of dest
@@ -189,7 +189,7 @@ TEST(SoftBlit, ClippingAndUnhandledLayouts) {
     }
 }
 
-TEST(SoftBlit, PlaneOfZeroLeavesDestination) {
+TEST(CdxSoftBlit, PlaneOfZeroLeavesDestination) {
     Surface src(9, 2, PixelFormat::XRGB8888()), dst(9, 2, PixelFormat::XRGB8888());
     std::memset(src.Pixels(), 0xAB, src.SizeInBytes());
     std::memset(dst.Pixels(), 0x11, dst.SizeInBytes());

@@ -51,9 +51,9 @@ archive::Bytes Wave16(size_t frames, size_t claimed) {
 
 }  // namespace
 
-class SpriteTest : public DeviceTest {};
+class CdxSpriteTest : public CdxDeviceTest {};
 
-TEST_F(SpriteTest, FramesAndModes) {
+TEST_F(CdxSpriteTest, FramesAndModes) {
     WriteStrip("strip.bmp", 300, 80);
     cdx::CDXSprite sprite;
     ASSERT_TRUE(sprite.Create(screen.get(), "strip.bmp", 100, 40, 6, TRUE));
@@ -107,7 +107,7 @@ TEST_F(SpriteTest, FramesAndModes) {
     missing.Draw(&dest, 0, 0, 100);  // draws nothing, does not fail
 }
 
-class SoundTest : public ::testing::Test {
+class CdxSoundTest : public ::testing::Test {
 protected:
     TempDir dir;
     BoxRecorder boxes;
@@ -123,7 +123,7 @@ protected:
     }
 };
 
-TEST_F(SoundTest, CopiesAndTheOldestRestarts) {
+TEST_F(CdxSoundTest, CopiesAndTheOldestRestarts) {
     cdx::CDXSoundBuffer three;
     ASSERT_TRUE(three.Load(&sound, "beep.wav", 3));
     EXPECT_EQ(3, three.GetCopyCount());
@@ -155,7 +155,7 @@ TEST_F(SoundTest, CopiesAndTheOldestRestarts) {
     EXPECT_EQ(1, neg.GetCopyCount());
 }
 
-TEST_F(SoundTest, FailuresAndSoundOff) {
+TEST_F(CdxSoundTest, FailuresAndSoundOff) {
     cdx::CDXSoundBuffer b;
     EXPECT_FALSE(b.Stop());  // never loaded
     EXPECT_FALSE(b.Play(0, 0, 0));
@@ -177,7 +177,7 @@ TEST_F(SoundTest, FailuresAndSoundOff) {
     EXPECT_EQ(0, mixer.VoiceCount());
 }
 
-TEST(ErrorReport, NamesAndBoxes) {
+TEST(CdxErrorReport, NamesAndBoxes) {
     BoxRecorder rec;
     EXPECT_STREQ("DDERR_SURFACELOST", cdx::DDErrorName(DDERR_SURFACELOST));
     EXPECT_EQ(static_cast<HRESULT>(0x887601C2u), DDERR_SURFACELOST);
@@ -211,7 +211,7 @@ TEST(ErrorReport, NamesAndBoxes) {
     EXPECT_EQ(UINT(MB_YESNO), all[1].type);
 }
 
-class InputTest : public ::testing::Test {
+class CdxInputTest : public ::testing::Test {
 protected:
     platform::HeadlessInput input;
     cdx::CDXInputDevice device;
@@ -222,7 +222,7 @@ protected:
     }
 };
 
-TEST_F(InputTest, KeyNumbersAndStates) {
+TEST_F(CdxInputTest, KeyNumbersAndStates) {
     ASSERT_TRUE(device.Create(&input, TRUE));
     device.EnableDevices(TRUE, TRUE, FALSE);
     std::vector<WORD> a;
@@ -258,7 +258,7 @@ TEST_F(InputTest, KeyNumbersAndStates) {
     for (int k = 260; k < 270; ++k) EXPECT_EQ(0, device.GetKeyState(k));  // no joystick
 }
 
-TEST_F(InputTest, FailedReadsAndJoystick) {
+TEST_F(CdxInputTest, FailedReadsAndJoystick) {
     input.Push({InputEvent::JoystickPlugged(true)});
     input.Pump();
     ASSERT_TRUE(device.Create(&input, TRUE));

@@ -49,7 +49,7 @@ int ChangedPixels(const platform::Surface& a, const platform::Surface& b, RECT* 
 
 }  // namespace
 
-TEST_F(DeviceTest, ScreenSetUpAndColours) {
+TEST_F(CdxDeviceTest, ScreenSetUpAndColours) {
     ASSERT_TRUE(screen->GetFront() && screen->GetBack());
     EXPECT_EQ(1024, screen->GetFront()->GetWidth());
     EXPECT_EQ(768, screen->GetFront()->GetHeight());
@@ -71,7 +71,7 @@ TEST_F(DeviceTest, ScreenSetUpAndColours) {
     EXPECT_EQ(15, s15.GetBack()->GetPixelFormat().bitsPerPixel);
 }
 
-TEST_F(DeviceTest, FlipCountsFramesAndPresents) {
+TEST_F(CdxDeviceTest, FlipCountsFramesAndPresents) {
     for (int i = 0; i < 100; ++i) {
         clock.Advance(10);
         EXPECT_EQ(DD_OK, screen->Flip(0, FALSE, FALSE));
@@ -89,7 +89,7 @@ TEST_F(DeviceTest, FlipCountsFramesAndPresents) {
     EXPECT_FALSE(screen->GetBack()->IsLost());  // restored for the next frame
 }
 
-TEST_F(DeviceTest, BlankSurfaceFieldsAndPixelWork) {
+TEST_F(CdxDeviceTest, BlankSurfaceFieldsAndPixelWork) {
     CDXSurface s(screen.get(), 100, 50, 2);
     EXPECT_EQ(0, std::memcmp(&s.m_rcSrc, &s.GetClipRect(), sizeof(RECT)));
     EXPECT_EQ(100, s.GetClipRect().right);
@@ -120,12 +120,12 @@ TEST_F(DeviceTest, BlankSurfaceFieldsAndPixelWork) {
 }
 
 // Every blend and shadow of the family, through the surfaces, against the per-pixel model.
-class DepthTest : public DeviceTest, public ::testing::WithParamInterface<int> {
+class CdxDepthTest : public CdxDeviceTest, public ::testing::WithParamInterface<int> {
 protected:
     int Depth() const override { return GetParam(); }
 };
 
-TEST_P(DepthTest, SoftwareFamilyMatchesModel) {
+TEST_P(CdxDepthTest, SoftwareFamilyMatchesModel) {
     std::mt19937 rng{uint32_t(GetParam())};
     using Op = HRESULT (CDXSurface::*)(CDXSurface*, int, int, RECT);
     using OpF = HRESULT (CDXSurface::*)(CDXSurface*, int, int, RECT, WORD);
@@ -165,7 +165,7 @@ TEST_P(DepthTest, SoftwareFamilyMatchesModel) {
 }
 
 // The copies of the family: opaque, keyed and mirrored, clipped.
-TEST_P(DepthTest, CopiesAndMirrors) {
+TEST_P(CdxDepthTest, CopiesAndMirrors) {
     const int bits = GetParam();
     CDXSurface src(screen.get(), 64, 64, 1), dst(screen.get(), 100, 80, 1);
     std::mt19937 rng(7);
@@ -204,9 +204,9 @@ TEST_P(DepthTest, CopiesAndMirrors) {
     EXPECT_EQ(E_FAIL, src.CDXBLT_Half(&dst, 0, -64, RECT{0, 0, 64, 64}));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllDepths, DepthTest, ::testing::Values(15, 16, 24, 32));
+INSTANTIATE_TEST_SUITE_P(AllDepths, CdxDepthTest, ::testing::Values(15, 16, 24, 32));
 
-TEST_F(DeviceTest, ZoomAndStretchCoverTheirRectangles) {
+TEST_F(CdxDeviceTest, ZoomAndStretchCoverTheirRectangles) {
     CDXSurface src(screen.get(), 32, 32, 1), dst(screen.get(), 300, 300, 1);
     platform::Fill(*src.GetDDS(), nullptr, 0xFFFF);
     const platform::Surface zero = *dst.GetDDS();
@@ -232,7 +232,7 @@ TEST_F(DeviceTest, ZoomAndStretchCoverTheirRectangles) {
     EXPECT_EQ(3u, platform::GetPixel(*dst.GetDDS(), 88, 108));
 }
 
-TEST_F(DeviceTest, AlphaPlaneWithAndWithoutPlane) {
+TEST_F(CdxDeviceTest, AlphaPlaneWithAndWithoutPlane) {
     CDXSurface src(screen.get(), 8, 8, 1), dst(screen.get(), 8, 8, 1);
     platform::Fill(*src.GetDDS(), nullptr, 0xF800);
     platform::PutPixel(*src.GetDDS(), 1, 1, 0x07E0);
@@ -242,7 +242,7 @@ TEST_F(DeviceTest, AlphaPlaneWithAndWithoutPlane) {
     EXPECT_EQ(0u, platform::GetPixel(*dst.GetDDS(), 1, 1));
 }
 
-TEST_F(DeviceTest, RestoreReloadsWhereThePictureCameFrom) {
+TEST_F(CdxDeviceTest, RestoreReloadsWhereThePictureCameFrom) {
     WriteBmp("pic.bmp", 4, 3, 0x00FF0000);
     std::vector<archive::Entry> entries = {{"tile.bmp", archive::ReadFile("pic.bmp"), 0, 0}};
     archive::WriteFile("art.wad", archive::Plain(entries));
@@ -288,7 +288,7 @@ TEST_F(DeviceTest, RestoreReloadsWhereThePictureCameFrom) {
     EXPECT_EQ(1, restoreBoxes);
 }
 
-TEST_F(DeviceTest, CreationFailuresShowTheirBoxes) {
+TEST_F(CdxDeviceTest, CreationFailuresShowTheirBoxes) {
     CDXSurface missing(screen.get(), "no-such.bmp", 1);
     EXPECT_EQ(nullptr, missing.GetDDS());
     std::vector<std::string> want = {"DDLoadSizeBitmap(no-such.bmp) loading image fail",
@@ -322,7 +322,7 @@ void WritePsd(const char* name, int w, int h, int channels) {
 
 }  // namespace
 
-TEST_F(DeviceTest, LayeredImagesKeepTheirPlaneAndComeBack) {
+TEST_F(CdxDeviceTest, LayeredImagesKeepTheirPlaneAndComeBack) {
     WritePsd("four.psd", 3, 2, 4);
     WritePsd("three.psd", 3, 2, 3);
     CDXSurface four(screen.get(), "four.psd", 1), three(screen.get(), "three.psd", 1);
@@ -344,7 +344,7 @@ TEST_F(DeviceTest, LayeredImagesKeepTheirPlaneAndComeBack) {
     EXPECT_EQ(0x1234u, platform::GetPixel(*dst.GetDDS(), 2, 1));
 }
 
-TEST_F(DeviceTest, PicturesIntoTheBackBuffer) {
+TEST_F(CdxDeviceTest, PicturesIntoTheBackBuffer) {
     WriteBmp("back.bmp", 800, 600, 0x0000FF00);
     std::vector<archive::Entry> entries = {{"back.bmp", archive::ReadFile("back.bmp"), 0, 0}};
     archive::WriteFile("bg.wad", archive::Directory(entries));
