@@ -1,6 +1,7 @@
 // The other picture formats (PNG, JPEG, GIF, TGA) through stb_image. Photoshop files are
 // left to the device layer's own reader, so stb's is not built.
 #include <cstdint>
+#include <cstring>
 
 #include "platform/Bitmap.h"
 
@@ -10,7 +11,7 @@
 #define STBI_ONLY_GIF
 #define STBI_ONLY_TGA
 #define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS 32768
+#define STBI_MAX_DIMENSIONS 4096
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
@@ -28,12 +29,38 @@
 
 namespace platform {
 
+constexpr int64_t kMaxStbPixels = 4 * 1024 * 1024;
+
+namespace {
+
+// stb_image copies an empty first image-data chunk of a PNG into a buffer it has not
+// allocated yet; such files are refused here before they reach it.
+bool PngStartsWithEmptyData(const uint8_t* data, size_t size) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (size < 8 || std::memcmp(data, kSignature, 8) != 0) return false;
+    for (size_t at = 8; size - at >= 8;) {
+        const uint32_t length = uint32_t(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
+        if (std::memcmp(data + at + 4, "IDAT", 4) == 0) return length == 0;
+        if (length > size - at - 8) return false;
+        at += 12 + size_t(length);
+        if (at > size) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 BitmapError DecodeWithStb(const uint8_t* data, size_t size, Bitmap* out) {
     if (size > size_t(INT32_MAX)) return BitmapError::Unsupported;
+    if (PngStartsWithEmptyData(data, size)) return BitmapError::BadHeader;
     int w = 0, h = 0, n = 0;
+    // Pictures of this system are screen-sized; a header that asks for more is refused before
+    // anything is allocated for it.
+    if (!stbi_info_from_memory(data, int(size), &w, &h, &n)) return BitmapError::BadSignature;
+    if (w <= 0 || h <= 0 || int64_t(w) * h > kMaxStbPixels) return BitmapError::BadHeader;
     stbi_uc* px = stbi_load_from_memory(data, int(size), &w, &h, &n, 3);
     if (!px) return BitmapError::BadSignature;
-    if (w <= 0 || h <= 0 || int64_t(w) * h > 64 * 1024 * 1024) {
+    if (w <= 0 || h <= 0 || int64_t(w) * h > kMaxStbPixels) {
         stbi_image_free(px);
         return BitmapError::BadHeader;
     }
