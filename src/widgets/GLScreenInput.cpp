@@ -12,7 +12,8 @@ void GLScreen::RouteMouseMove(WPARAM wParam, LPARAM lParam, int x, int y) {
     m_ptMouse = POINT{x, y};
     GLObject* before = m_pHoverObject;
     if (m_pDragObject) {
-        MoveObjectTo(m_pDragObject, GetObjectCount());
+        // A dragged widget taken off the list is moved but not listed again.
+        if (IndexOf(m_pDragObject) >= 0) MoveObjectTo(m_pDragObject, GetObjectCount());
         POINT grab = m_pDragObject->GetGrab();
         m_pDragObject->MoveTo(x - grab.x, y - grab.y);
     }

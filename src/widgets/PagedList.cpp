@@ -29,7 +29,10 @@ void t_PagedList<Data>::Setup(int capacity, int pageSize, const POINT* positions
     m_nCurrent = -1;
     m_pData.assign(size_t(m_nCapacity), nullptr);
     m_pWidgets.assign(size_t(m_nCapacity), nullptr);
-    m_Positions.assign(positions, positions + m_nPageSize);
+    if (positions)
+        m_Positions.assign(positions, positions + m_nPageSize);
+    else
+        m_Positions.assign(size_t(m_nPageSize), POINT{0, 0});
 }
 
 template <class Data>
