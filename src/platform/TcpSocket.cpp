@@ -9,6 +9,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace platform {
@@ -74,12 +75,15 @@ std::string ResolveIPv4(const std::string& host) {
 
 TcpSocket::~TcpSocket() { Close(); }
 
-TcpSocket::TcpSocket(TcpSocket&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+TcpSocket::TcpSocket(TcpSocket&& other) noexcept : fd_(other.fd_), blocking_(other.blocking_) {
+    other.fd_ = -1;
+}
 
 TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
     if (this != &other) {
         Close();
         fd_ = other.fd_;
+        blocking_ = other.blocking_;
         other.fd_ = -1;
     }
     return *this;
@@ -88,6 +92,20 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
 void TcpSocket::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    blocking_ = false;
+}
+
+bool TcpSocket::SetBlocking(int timeoutMs) {
+    if (fd_ < 0) return false;
+    int flags = ::fcntl(fd_, F_GETFL, 0);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) return false;
+    if (timeoutMs < 1) timeoutMs = 1;
+    timeval limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    if (::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0 ||
+        ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0)
+        return false;
+    blocking_ = true;
+    return true;
 }
 
 bool TcpSocket::Connect(const std::string& host, int port, int timeoutMs) {
@@ -144,7 +162,7 @@ bool TcpSocket::SendAll(const void* data, size_t size, int timeoutMs) {
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (!WaitFor(fd_, POLLOUT, timeoutMs)) return false;
+            if (blocking_ || !WaitFor(fd_, POLLOUT, timeoutMs)) return false;
         } else {
             return false;
         }
@@ -159,6 +177,7 @@ long TcpSocket::Receive(void* buffer, size_t size, int timeoutMs) {
         if (n >= 0) return static_cast<long>(n);
         if (errno == EINTR) continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK) return kError;
+        if (blocking_) return kTimeout;
         pollfd p{fd_, POLLIN, 0};
         int ready = ::poll(&p, 1, timeoutMs < 0 ? 0 : timeoutMs);
         if (ready == 0) return kTimeout;

@@ -31,6 +31,10 @@ public:
     // Bytes received (> 0), 0 when the peer closed, kError or kTimeout.
     long Receive(void* buffer, size_t size, int timeoutMs);
 
+    // Blocking mode for bulk transfers: Receive and SendAll then wait in the kernel, bounded by
+    // timeoutMs set on the socket (their own timeout arguments are not used).
+    bool SetBlocking(int timeoutMs);
+
     bool IsOpen() const { return fd_ >= 0; }
     void Close();
 
@@ -42,6 +46,7 @@ public:
 private:
     explicit TcpSocket(int fd) : fd_(fd) {}
     int fd_ = -1;
+    bool blocking_ = false;
 };
 
 // Dotted form of a resolved IPv4 host name, or empty when it cannot be resolved.
