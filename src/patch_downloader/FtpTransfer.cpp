@@ -92,6 +92,11 @@ int CFtpClient::RetrieveFile(int index, const std::string& remoteDir,
         localFile_.Discard();
         return 0;
     }
+    if (!dataSocket_.SetBlocking(timeouts_.readMs)) {
+        CloseDataChannel();
+        localFile_.Discard();
+        return 0;
+    }
     NotifyProgress(index, -1);
     bool received = DownloadFile(index, expectedSize, 0) != 0;
     CloseDataChannel();
