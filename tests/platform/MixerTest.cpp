@@ -125,6 +125,13 @@ TEST(Mixer, ReleaseWhilePlayingOnTheSinkThread) {
     sink.Advance(1);
     sink.Advance(999);
     EXPECT_EQ(sink.Samples().size(), 22050u * 2);
+    DrivenClock clock(0xFFFFFF00u);  // about to wrap
+    sink.Follow(clock);
+    sink.Take();
+    clock.Advance(0x200);
+    sink.Sync();
+    sink.Sync();
+    EXPECT_EQ(sink.Samples().size(), size_t(0x200) * 22050 / 1000 * 2);
     sink.SetNoDevice(true);
     EXPECT_FALSE(sink.Open({22050, 2}, [](int16_t*, size_t) {}));
     EXPECT_FALSE(sink.IsOpen());

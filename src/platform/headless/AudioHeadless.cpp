@@ -20,6 +20,19 @@ void HeadlessAudio::Close() {
     m_pull = nullptr;
 }
 
+void HeadlessAudio::Follow(const Clock& clock) {
+    m_clock = &clock;
+    m_lastTick = clock.Tick();
+}
+
+void HeadlessAudio::Sync() {
+    if (!m_clock) return;
+    const DWORD now = m_clock->Tick();
+    const DWORD passed = now - m_lastTick;  // wraps as the tick does
+    m_lastTick = now;
+    Advance(passed);
+}
+
 void HeadlessAudio::Advance(uint32_t ms) {
     if (!m_open) return;
     const uint64_t total = uint64_t(ms) * uint64_t(m_format.rate) + m_carry;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 
 namespace platform {
 
@@ -19,6 +20,11 @@ public:
     void Close() override;
     bool IsOpen() const override { return m_open; }
     AudioFormat Format() const override { return m_format; }
+
+    // Follows a clock: each Sync pulls the frames of the time the clock moved since the last
+    // one (or since Follow). The headless loop calls Sync once per pass.
+    void Follow(const Clock& clock);
+    void Sync();
 
     // Pulls the frames that fall in the next ms milliseconds (fractions carried over).
     void Advance(uint32_t ms);
@@ -34,6 +40,8 @@ private:
     AudioPull m_pull;
     uint64_t m_carry = 0;  // ms * rate remainder, in 1/1000 frames
     std::vector<int16_t> m_samples;
+    const Clock* m_clock = nullptr;
+    DWORD m_lastTick = 0;
 };
 
 }  // namespace platform
