@@ -93,6 +93,12 @@ TEST(Text, DrawnAt16And32BitsMatchesTheGoldenImages) {
             ASSERT_TRUE(font->DrawText(s, 2, 2, c.text, 0x804020));
             int stray = 0;
             masks[i++] = Mask(s, bg, fg, &stray);
+            // The text stays inside its extent.
+            for (int y = 0; y < s.Height(); ++y)
+                for (int x = 0; x < s.Width(); ++x)
+                    if (GetPixel(s, x, y) == fg) {
+                        EXPECT_TRUE(x >= 2 && x < 2 + ext.cx && y >= 2 && y < 2 + ext.cy) << x << "," << y;
+                    }
             EXPECT_EQ(stray, 0) << "pixels neither text nor background at " << f.bits << " bits";
         }
         EXPECT_EQ(masks[0], masks[1]) << "16 and 32 bits draw differently";
