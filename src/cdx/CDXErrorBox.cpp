@@ -4,7 +4,15 @@
 
 namespace cdx {
 
+namespace {
+thread_local int t_quiet = 0;
+}  // namespace
+
+QuietErrorBoxes::QuietErrorBoxes() { ++t_quiet; }
+QuietErrorBoxes::~QuietErrorBoxes() { --t_quiet; }
+
 void ShowErrorBox(const std::string& text) {
+    if (t_quiet > 0) return;
     platform::MessageBox(nullptr, text, "錯誤", MB_OK | MB_ICONSTOP);
 }
 

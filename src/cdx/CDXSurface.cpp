@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include "cdx/CDXClip.h"
 #include "cdx/CDXErrorBox.h"
@@ -200,6 +201,9 @@ void CDXSurface::ReportOnce(const std::string& text) {
 }
 
 HRESULT CDXSurface::Reload() {
+    // A picture that could not be reloaded once is not reported again at every later loss.
+    std::optional<QuietErrorBoxes> quiet;
+    if (m_Reported) quiet.emplace();
     HRESULT hr = E_FAIL;
     switch (m_Origin) {
     case Origin::Archive: {
@@ -232,6 +236,9 @@ HRESULT CDXSurface::Reload() {
 
 HRESULT CDXSurface::Restore() {
     if (!m_lpDDS) return E_FAIL;
+    // Pixels that were not lost are still there: nothing to rebuild. The widget screen
+    // restores its background before every frame.
+    if (!m_Lost) return DD_OK;
     HRESULT hr = RestoreDDS();
     if (m_szName[0] != '\0' && (m_Origin != Origin::Archive || m_pResource)) return Reload();
     if (m_szName[0] == '\0' && m_pResource) return hr;

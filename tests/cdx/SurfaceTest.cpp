@@ -276,16 +276,22 @@ TEST_F(CdxDeviceTest, RestoreReloadsWhereThePictureCameFrom) {
     EXPECT_EQ(0x001Fu, platform::GetPixel(*child.GetDDS(), 0, 0));
     EXPECT_TRUE(boxes.Texts().empty());
 
-    // A picture that cannot come back is reported once, however often it is lost.
+    // Restored every frame but never lost: the pixels stay as they are, nothing is read.
     std::remove("pic.bmp");
+    platform::PutPixel(*fromFile.GetDDS(), 1, 1, 0x1234);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(DD_OK, fromFile.Restore());
+    EXPECT_EQ(0x1234u, platform::GetPixel(*fromFile.GetDDS(), 1, 1));
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    // A picture that cannot come back is reported once, however often it is lost.
     for (int i = 0; i < 3; ++i) {
         fromFile.MarkLost();
         EXPECT_NE(DD_OK, fromFile.Restore());
         EXPECT_FALSE(fromFile.IsLost());
     }
-    int restoreBoxes = 0;
-    for (auto& t : boxes.Texts()) restoreBoxes += t == "CDXSurface::Restore() DDReLoadBitmap(pic.bmp) fail";
-    EXPECT_EQ(1, restoreBoxes);
+    EXPECT_EQ((std::vector<std::string>{"DDReLoadBitmap(pic.bmp) loading image fail",
+                                        "CDXSurface::Restore() DDReLoadBitmap(pic.bmp) fail"}),
+              boxes.Texts());
 }
 
 TEST_F(CdxDeviceTest, CreationFailuresShowTheirBoxes) {
