@@ -153,3 +153,21 @@ TEST(SurfaceOps, MatchColorKeepsTheTopBits) {
     };
     for (const auto& c : cases) EXPECT_EQ(MatchColor(c.c, c.f), c.want) << std::hex << c.c << " " << c.f.bits;
 }
+
+TEST(SurfaceOps, KeyedCopyOfLongRows) {
+    // Rows long enough for the blocked loop, with a tail that is not a whole block.
+    for (const auto& f : kFormats) {
+        const uint32_t key = MatchColor(0x00FF00, f);
+        Surface src = Padded(37, 3, f, 2), dst = Padded(40, 3, f, 6);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 37; ++x) PutPixel(src, x, y, (x * 5 + y) % 7 == 0 ? key : SrcValue(x, y, f));
+        Fill(dst, nullptr, 0x0421);
+        ASSERT_TRUE(CopyKeyed(src, RECT{0, 0, 37, 3}, dst, 1, 0, key));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const bool from = x >= 1 && x < 38 && (((x - 1) * 5 + y) % 7 != 0);
+                ASSERT_EQ(GetPixel(dst, x, y) & Mask(f), from ? SrcValue(x - 1, y, f) : 0x0421u) << f.bits << " at " << x << "," << y;
+            }
+        EXPECT_TRUE(PaddingIntact(dst));
+    }
+}
