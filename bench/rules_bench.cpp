@@ -188,22 +188,25 @@ void ReportPerCall(benchmark::State& state, size_t calls, long allocations) {
     state.counters["hands"] = static_cast<double>(calls);
 }
 
+// Hands laid out one after another, as a caller's own hand would sit in memory.
+struct FlatHand {
+    TileCode tiles[MAX_HAND_TILES];
+    int count;
+    TileCode discard;
+};
+
 void BM_ClaimOptions(benchmark::State& state) {
     // 13 concealed tiles (one taken out) and a discard of a kind near the hand's.
-    struct Case {
-        std::vector<TileCode> hand;
-        TileCode discard;
-    };
-    std::vector<Case> cases;
+    std::vector<FlatHand> cases;
     std::mt19937 rng(7);
     for (const GeneratedHand& h : Hands()) {
         if (h.tiles.size() < 3) continue;
-        Case c;
-        c.hand = h.tiles;
-        const size_t i = rng() % c.hand.size();
-        c.discard = c.hand[i] ^ 3;  // another copy of the kind
-        c.hand.erase(c.hand.begin() + static_cast<long>(i));
-        cases.push_back(std::move(c));
+        FlatHand c{};
+        const size_t out = rng() % h.tiles.size();
+        c.discard = h.tiles[out] ^ 3;  // another copy of the kind
+        for (size_t i = 0; i < h.tiles.size(); ++i)
+            if (i != out) c.tiles[c.count++] = h.tiles[i];
+        cases.push_back(c);
     }
     HandChecker checker;
     std::vector<MeldRecord> options;
@@ -211,12 +214,11 @@ void BM_ClaimOptions(benchmark::State& state) {
     MeldRecord peng, kong;
     const long before = g_allocations.load();
     for (auto _ : state) {
-        for (const Case& c : cases) {
+        for (const FlatHand& c : cases) {
             options.clear();
-            const int n = static_cast<int>(c.hand.size());
-            bool any = checker.FindChi(c.discard, c.hand.data(), n, &options);
-            any |= checker.FindPeng(c.discard, c.hand.data(), n, &peng);
-            any |= checker.FindMingGang(c.discard, c.hand.data(), n, &kong);
+            bool any = checker.FindChi(c.discard, c.tiles, c.count, &options);
+            any |= checker.FindPeng(c.discard, c.tiles, c.count, &peng);
+            any |= checker.FindMingGang(c.discard, c.tiles, c.count, &kong);
             benchmark::DoNotOptimize(any);
         }
         benchmark::ClobberMemory();
@@ -226,13 +228,18 @@ void BM_ClaimOptions(benchmark::State& state) {
 
 void BM_CanWin(benchmark::State& state) {
     HandChecker checker;
-    std::vector<GeneratedHand> hands;  // the fourteen-tile ones: concealed, orphans, near misses
-    for (const GeneratedHand& h : Hands())
-        if (h.tiles.size() == 14) hands.push_back(h);
+    std::vector<FlatHand> hands;  // the fourteen-tile ones: concealed, orphans, near misses
+    for (const GeneratedHand& h : Hands()) {
+        if (h.tiles.size() != 14) continue;
+        FlatHand f{};
+        f.count = 14;
+        std::copy(h.tiles.begin(), h.tiles.end(), f.tiles);
+        hands.push_back(f);
+    }
     const long before = g_allocations.load();
     for (auto _ : state) {
         int wins = 0;
-        for (const GeneratedHand& h : hands) wins += checker.CanWin(static_cast<int>(h.tiles.size()), h.tiles.data());
+        for (const FlatHand& h : hands) wins += checker.CanWin(h.count, h.tiles);
         benchmark::DoNotOptimize(wins);
     }
     ReportPerCall(state, hands.size(), g_allocations.load() - before);
