@@ -74,7 +74,7 @@ int CFtpClient::DownloadFileList(int count, FtpFileEntry* entries) {
     NotifyText(".", -1);
     SendCommand("CWD");
     if (!SendCommand("TYPE I")) {
-        LogWrite(0, "TYPE I refused");
+        LogWrite(0, "TYPE I failed");
         return kListTransferFailed;
     }
     for (int i = 0; i < count; ++i) {

@@ -12,7 +12,7 @@ FtpNamePattern::FtpNamePattern(const std::string& remoteName) : name_(remoteName
             kind_ = Kind::Pattern;
             at_ = p;
             conversion_ = zeroPadded ? 'd' : next;
-            specSize_ = zeroPadded ? 4 : 2;
+            conversionSize_ = zeroPadded ? 4 : 2;
             width_ = zeroPadded ? name_[p + 2] - '0' : 0;
             if (conversion_ == 'd')
                 count_ = (p + 2 < name_.size() && name_[p + 2] == '3') ? 999 : 99;
@@ -37,7 +37,7 @@ std::string FtpNamePattern::Name(int i) const {
         if (static_cast<int>(filled.size()) < width_)
             filled.insert(0, static_cast<size_t>(width_) - filled.size(), '0');
     }
-    return name_.substr(0, at_) + filled + name_.substr(at_ + specSize_);
+    return name_.substr(0, at_) + filled + name_.substr(at_ + conversionSize_);
 }
 
 }  // namespace vandrel

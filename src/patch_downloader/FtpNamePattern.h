@@ -22,7 +22,7 @@ private:
     Kind kind_ = Kind::Plain;
     std::string name_;
     size_t at_ = 0;        // position of the "%"
-    size_t specSize_ = 0;  // characters of the conversion, "%" included
+    size_t conversionSize_ = 0;  // characters of the conversion, "%" included
     char conversion_ = 0;  // 'c', 'C' or 'd'
     int width_ = 0;        // zero-padded width of %0Nd
     int count_ = 1;
