@@ -33,9 +33,9 @@ public:
     // leaves every other suit as it was and every count's remainder mod 3 as it was, so the
     // rest is complete exactly when the suit the set came from still is: an honour triplet
     // always leaves it so.
-    void Split(int n, TileCode* out) {
+    bool Split(int n, TileCode* out) {
         while (n > 2) {
-            if (!TakeFirstSet(out)) return;
+            if (!TakeFirstSet(out)) return false;
             out += 3;
             n -= 3;
         }
@@ -44,9 +44,10 @@ public:
             if (counts_.n[k] == 2) {
                 out[0] = Take(k);
                 out[1] = Take(k);
-                return;
+                return true;
             }
         }
+        return false;
     }
 
 private:
@@ -107,8 +108,7 @@ bool HandChecker::Decompose(int n, const TileCode* tiles, TileCode* out) const {
     if (n < 2 || out == nullptr) return false;
     Splitter s;
     if (!s.Init(n, tiles) || !s.IsComplete()) return false;
-    s.Split(n, out);
-    return true;
+    return s.Split(n, out);
 }
 
 bool CopyExcept3(int m, const TileCode* source, int i, int j, int k, TileCode* out) {
