@@ -1,4 +1,4 @@
-// Run inside an X server: opens the SDL window, presents known frames at 32 and 16 bits
+// Run inside an X server: opens the SDL window, presents known frames at every depth
 // and reads them back. Exit code 0 when every frame comes back as presented.
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +36,8 @@ int Check(int depth) {
     if (!d.Present(back, PresentMode::OneToOne, false)) return std::printf("present failed\n"), 3;
     Surface read;
     if (!d.ReadBack(&read)) return std::printf("read back failed\n"), 4;
-    // 16-bit frames come back with their low bits filled in: compare the top five bits.
-    const uint32_t mask = depth == 32 ? 0xFFFFFF : 0xF8F8F8;
+    // 15- and 16-bit frames come back with their low bits filled in: compare the top five bits.
+    const uint32_t mask = depth >= 24 ? 0xFFFFFF : 0xF8F8F8;
     int bad = 0;
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
@@ -50,9 +50,9 @@ int Check(int depth) {
 
 int main() {
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    // One connection to the server for both depths.
+    // One connection to the server for every depth.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::printf("no X server: %s\n", SDL_GetError()), 1;
-    for (int depth : {32, 16})
+    for (int depth : {32, 24, 16, 15})
         if (int rc = Check(depth)) return rc;
     std::printf("frames read back as presented\n");
     SDL_Quit();

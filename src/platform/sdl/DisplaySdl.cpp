@@ -13,7 +13,7 @@ uint32_t SdlFormatOf(const PixelFormat& f) {
     switch (f.bits) {
     case 15: return SDL_PIXELFORMAT_RGB555;
     case 16: return SDL_PIXELFORMAT_RGB565;
-    case 24: return SDL_PIXELFORMAT_RGB24;
+    case 24: return SDL_PIXELFORMAT_BGR24;  // bytes blue, green, red, as our 24-bit pixels
     default: return SDL_PIXELFORMAT_RGB888;
     }
 }
