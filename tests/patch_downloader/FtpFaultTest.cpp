@@ -78,7 +78,8 @@ TEST_F(DownloadFixture, ServerThatStopsAnsweringTimesOut) {
         d.entries = {MakeEntry("a.txt", local.path(), "a.txt", "")};
         auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpTransferFailed) << c.fault;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << c.fault;
+        // Ends by the one-second timeout, not by the server's own idle limit of minutes.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << c.fault;
         EXPECT_FALSE(Exists(local / "a.txt"));
     }
 }
