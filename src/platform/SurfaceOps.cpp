@@ -90,6 +90,27 @@ void KeyedRow(const uint8_t* sp, uint8_t* dp, int w, uint32_t key, uint32_t keyM
     }
 }
 
+// A row of a plain copy between two surfaces. Rows of tiles are short, so the copy is
+// inlined rather than a library call per row.
+inline void CopyRow(uint8_t* dp, const uint8_t* sp, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 64 <= n; i += 64) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + i + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + i + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + i + 48));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dp + i), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dp + i + 16), b);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dp + i + 32), c);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dp + i + 48), d);
+    }
+    for (; i + 16 <= n; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dp + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + i)));
+#endif
+    if (i < n) std::memcpy(dp + i, sp + i, n - i);
+}
+
 template <typename T, bool kKeyed>
 void CopyRows(const Surface& src, const RECT& s, Surface& dst, int x, int y, uint32_t key, uint32_t keyMask) {
     const int w = s.right - s.left;
@@ -102,7 +123,8 @@ void CopyRows(const Surface& src, const RECT& s, Surface& dst, int x, int y, uin
         const uint8_t* sp = src.Row(s.top + r) + size_t(s.left) * sizeof(T);
         uint8_t* dp = dst.Row(y + r) + size_t(x) * sizeof(T);
         if (kKeyed) KeyedRow<T>(sp, dp, w, key, keyMask);
-        else std::memmove(dp, sp, size_t(w) * sizeof(T));
+        else if (&src == &dst) std::memmove(dp, sp, size_t(w) * sizeof(T));
+        else CopyRow(dp, sp, size_t(w) * sizeof(T));
     }
 }
 
