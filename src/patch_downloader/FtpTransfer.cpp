@@ -1,6 +1,7 @@
 // One file of a session: the data connection (active or passive), RETR and the receive
 // loop into the local file.
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <vector>
@@ -56,9 +57,16 @@ bool CFtpClient::OpenDataChannel(bool& active) {
 }
 
 bool CFtpClient::AcceptFromServer() {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeouts_.acceptMs);
+    auto left = [&] {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        return static_cast<int>(std::max<long long>(ms.count(), 0));
+    };
     std::string server = control_ ? control_->PeerAddress() : std::string();
     platform::TcpSocket incoming;
-    while (listener_.Accept(incoming, timeouts_.acceptMs)) {
+    // Other hosts' connections are dropped; they do not extend the wait.
+    while (listener_.Accept(incoming, left())) {
         if (incoming.PeerAddress() == server) {
             dataSocket_ = std::move(incoming);
             listener_.Close();
