@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_SYNTHESIS_H
 
 #include <algorithm>
 #include <cmath>
@@ -80,9 +81,11 @@ struct SizedFace {
         return true;
     }
     bool Has(uint32_t cp) const { return face && FT_Get_Char_Index(face, cp) != 0; }
-    bool Render(FT_UInt index, Glyph* g) const {
-        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME)) return false;
+    bool Render(FT_UInt index, bool bold, Glyph* g) const {
+        if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME)) return false;
         const FT_GlyphSlot s = face->glyph;
+        if (bold) FT_GlyphSlot_Embolden(s);
+        if (s->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(s, FT_RENDER_MODE_MONO)) return false;
         const FT_Bitmap& b = s->bitmap;
         g->left = s->bitmap_left;
         g->top = s->bitmap_top;
@@ -104,7 +107,8 @@ struct SizedFace {
 
 class FreeTypeFont : public Font {
 public:
-    FreeTypeFont(std::string_view faceBig5, int width, int height) : m_width(width), m_height(height) {
+    FreeTypeFont(std::string_view faceBig5, int width, int height, bool bold)
+        : m_width(width), m_height(height), m_bold(bold) {
         std::lock_guard<std::mutex> g(g_ftLock);
         FontFile file = FindFontFile(MapFaceName(faceBig5));
         if (!m_primary.Open(file, width, height, false)) m_primary.Open(FindFontFile("Liberation Sans"), width, height, false);
@@ -164,13 +168,13 @@ private:
         if (it != m_glyphs.end()) return it->second;
         Glyph g;
         if (cp != kNoGlyph && m_primary.Has(cp)) {
-            m_primary.Render(FT_Get_Char_Index(m_primary.face, cp), &g);
+            m_primary.Render(FT_Get_Char_Index(m_primary.face, cp), m_bold, &g);
         } else if (cp != kNoGlyph && cp < 0x20) {
             // Control characters the face does not draw take no room.
         } else if (const SizedFace* f = cp == kNoGlyph ? nullptr : Fallback(cp)) {
-            f->Render(FT_Get_Char_Index(f->face, cp), &g);
+            f->Render(FT_Get_Char_Index(f->face, cp), m_bold, &g);
         } else if (m_primary.face) {
-            m_primary.Render(0, &g);  // the face's default glyph
+            m_primary.Render(0, m_bold, &g);  // the face's default glyph
         }
         return m_glyphs.emplace(cp, std::move(g)).first->second;
     }
@@ -189,6 +193,7 @@ private:
     }
 
     int m_width, m_height;
+    bool m_bold;
     SizedFace m_primary;
     std::string m_file;
     FontMetrics m_metrics;
@@ -199,18 +204,18 @@ private:
 }  // namespace
 
 std::shared_ptr<const Font> Font::Get(std::string_view faceBig5, int width, int height, int weight) {
-    // Weights the system asks for (300, 400) are drawn regular.
-    (void)weight;
+    // Weights from 600 up are drawn emboldened; the lighter ones regular.
+    const bool bold = weight >= 600;
     if (height <= 0) height = 16;
     if (width < 0) width = 0;
-    using Key = std::tuple<std::string, int, int>;
+    using Key = std::tuple<std::string, int, int, bool>;
     static std::mutex cacheLock;
     static std::map<Key, std::shared_ptr<const Font>> cache;
     std::lock_guard<std::mutex> g(cacheLock);
-    Key key{std::string(faceBig5), width, height};
+    Key key{std::string(faceBig5), width, height, bold};
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    auto font = std::make_shared<FreeTypeFont>(faceBig5, width, height);
+    auto font = std::make_shared<FreeTypeFont>(faceBig5, width, height, bold);
     cache.emplace(key, font);
     return font;
 }

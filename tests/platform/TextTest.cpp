@@ -145,6 +145,16 @@ TEST(Text, ClippedAndUnknownFaces) {
     auto other = Font::Get("No Such Face", 0, 14);
     EXPECT_EQ(other->Metrics().height, 14);
     EXPECT_GT(other->TextExtent("abc").cx, 0);
+    // Heavy weights are drawn emboldened.
+    auto count = [](const std::shared_ptr<const Font>& f) {
+        Surface t(80, 20, PixelFormat::RGB565());
+        f->DrawText(t, 0, 0, "Hello", 0xFFFFFF);
+        int n = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 80; ++x) n += GetPixel(t, x, y) != 0;
+        return n;
+    };
+    EXPECT_GT(count(Font::Get("Arial", 7, 16, 700)), count(Font::Get("Arial", 7, 16, 400)));
     EXPECT_EQ(MapFaceName(kMing), "AR PL UMing TW");
     EXPECT_EQ(MapFaceName(kKai), "AR PL UKai TW");
 }
