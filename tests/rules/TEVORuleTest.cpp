@@ -426,3 +426,50 @@ TEST(TEVORule, BadEventsLeaveTheStateUnchanged) {
         EXPECT_EQ(Snapshot(h.rule), before) << row.name;
     }
 }
+
+// Kongs of the other two kinds, a robbed added kong and the deal passing on, from seat 3.
+TEST(TEVORule, KongsRobbingAndTheDealPassingOn) {
+    TileNotation n;
+    TEVORule r;
+    ASSERT_TRUE(r.SetMySeat(3));
+    r.SetDealer(3);
+    r.SetRoundWind(2);
+    r.ResetTable();
+    r.GetWall().assign(60, 0);
+    r.SetBuHuaEnd();
+    const auto own = n("555m 678m 22p 345s 9s");
+    ASSERT_TRUE(r.SetHand(3, 13, own.data()));
+    std::sort(r.GetHand(3).begin(), r.GetHand(3).end());
+
+    // Seat 0 discards the fourth 5m; seat 3 makes a kong of it and draws a replacement.
+    r.SetCurrentSeat(0);
+    const TileCode five = n.One("5m");
+    ASSERT_TRUE(r.DropTile(five));
+    r.SetCurrentSeat(3);
+    ASSERT_TRUE(r.MingGang(five, own[0], own[1], own[2]));
+    EXPECT_FALSE(r.IsJustClaimed());
+    ASSERT_TRUE(r.RecruitTile(n.One("9s"), true));
+    EXPECT_TRUE(r.IsReplacementDraw());
+    ASSERT_TRUE(r.DropTile(r.GetHand(3).front()));  // a 6m
+
+    // Seat 1 upgrades its pung of West; seat 2 robs the kong with the added tile.
+    const auto west = n("WWWW");
+    r.SetCurrentSeat(1);
+    r.GetMelds(1).push_back(MeldRecord(MELD_PENG, west[0], west[1], west[2]));
+    ASSERT_TRUE(r.BuGang(west[3]));
+    EXPECT_EQ(r.GetMelds(1)[0].type, MELD_BUGANG);
+    EXPECT_EQ(r.GetKongTile(), west[3]);
+    ASSERT_TRUE(r.HuPai(2, west[3]));
+    EXPECT_EQ(r.GetLoserSeats(), (std::vector<int>{1}));
+    EXPECT_EQ(r.GetHand(2), (std::vector<TileCode>{west[3]}));
+
+    // Dealer at seat 3 loses the deal: seat 0 deals, the round wind moves from West to North.
+    EXPECT_TRUE(r.NextGame());
+    EXPECT_EQ(r.GetDealer(), 0);
+    EXPECT_EQ(r.GetRoundWind(), 3);
+    EXPECT_EQ(r.GetRoundCount(), 1);
+    r.ResetTable();
+    EXPECT_EQ(r.GetCurrentSeat(), 0);
+    EXPECT_EQ(r.GetKongTile(), 0);
+    EXPECT_TRUE(r.IsFirstRound());
+}
