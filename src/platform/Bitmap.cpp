@@ -236,6 +236,30 @@ Bitmap SurfaceToBitmap(const Surface& s) {
     return b;
 }
 
+std::vector<uint8_t> SurfaceDibBits(const Surface& s, int bitCount) {
+    if (bitCount != 16 && bitCount != 24 && bitCount != 32) return {};
+    const size_t stride = (size_t(s.Width()) * size_t(bitCount) + 31) / 32 * 4;
+    std::vector<uint8_t> out(stride * size_t(s.Height()), 0);
+    const Channel r(s.Format().rMask), g(s.Format().gMask), b(s.Format().bMask);
+    const Channel r5(0x7C00), g5(0x03E0), b5(0x001F);
+    for (int y = 0; y < s.Height(); ++y) {
+        uint8_t* row = out.data() + size_t(s.Height() - 1 - y) * stride;
+        for (int x = 0; x < s.Width(); ++x) {
+            const uint32_t p = GetPixel(s, x, y);
+            const uint32_t rr = r.Get(p), gg = g.Get(p), bb = b.Get(p);
+            if (bitCount == 16) {
+                const uint32_t v = r5.Put(rr) | g5.Put(gg) | b5.Put(bb);
+                row[x * 2] = uint8_t(v);
+                row[x * 2 + 1] = uint8_t(v >> 8);
+            } else {
+                uint8_t* q = row + size_t(x) * size_t(bitCount / 8);
+                q[0] = uint8_t(bb), q[1] = uint8_t(gg), q[2] = uint8_t(rr);
+            }
+        }
+    }
+    return out;
+}
+
 std::vector<uint8_t> EncodeBmp24(const Bitmap& bmp) {
     const uint32_t stride = (uint32_t(bmp.width) * 3 + 3) & ~3u;
     const uint32_t image = stride * uint32_t(bmp.height);

@@ -53,6 +53,10 @@ bool CopyBitmap(const Bitmap& bmp, Surface& dst, int x, int y);
 Surface BitmapToSurface(const Bitmap& bmp, const PixelFormat& format);
 // The surface's pixels back as a bitmap (for screenshots and tests); bitCount 32.
 Bitmap SurfaceToBitmap(const Surface& s);
+// The surface's pixels as device-independent rows: bottom-up, each padded to 32 bits, at
+// 16 (5-5-5), 24 or 32 bits per pixel (blue, green, red[, 0]); empty for other bit counts.
+// This is how a bitmap's bits are read back for a bitmap file (screenshots).
+std::vector<uint8_t> SurfaceDibBits(const Surface& s, int bitCount);
 // A 24-bit bottom-up .bmp file image of the bitmap.
 std::vector<uint8_t> EncodeBmp24(const Bitmap& bmp);
 

@@ -208,3 +208,24 @@ TEST(Bitmap, StretchFillsTheSurfaceByNearestSample) {
     ASSERT_EQ(DecodeBmpFile(bmp.data(), bmp.size(), &back), BitmapError::None);
     EXPECT_EQ(back.pixels, b.pixels);
 }
+
+TEST(Bitmap, SurfaceRowsReadBackAsDibBits) {
+    // Each bit count's rows, put behind a header, decode to the surface's picture again.
+    for (const PixelFormat& f : kFormats) {
+        Surface s(3, 2, f);
+        for (int i = 0; i < 6; ++i) {
+            const uint32_t p = kPicture[i];
+            PutPixel(s, i % 3, i / 3, MatchColor((p >> 16) | (p & 0xFF00) | (p & 0xFF) << 16, f));
+        }
+        for (int bits : {16, 24, 32}) {
+            const auto rows = SurfaceDibBits(s, bits);
+            std::vector<uint8_t> dib(40, 0);
+            Put32(dib, 0, 40), Put32(dib, 4, 3), Put32(dib, 8, 2), Put16(dib, 12, 1), Put16(dib, 14, uint16_t(bits));
+            dib.insert(dib.end(), rows.begin(), rows.end());
+            Bitmap b;
+            ASSERT_EQ(DecodePackedDib(dib.data(), dib.size(), &b), BitmapError::None) << bits;
+            EXPECT_EQ(b.pixels, std::vector<uint32_t>(kPicture, kPicture + 6)) << f.bits << " read as " << bits;
+        }
+    }
+    EXPECT_TRUE(SurfaceDibBits(Surface(2, 2, PixelFormat::RGB565()), 8).empty());
+}
