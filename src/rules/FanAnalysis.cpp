@@ -268,3 +268,11 @@ bool HandChecker::CheckHu(const TEVORule& rule, const int* values, int* result, 
     if (result) std::memcpy(result, r.item, sizeof r.item);
     return ok;
 }
+
+bool HandChecker::CheckHu(const TEVORule* rule, const int* values, int* result, int seat, TileCode extra) const {
+    if (rule == nullptr) {
+        if (result) std::memset(result, 0, sizeof(int) * FAN_SLOTS);
+        return false;
+    }
+    return CheckHu(*rule, values, result, seat, extra);
+}

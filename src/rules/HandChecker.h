@@ -73,6 +73,7 @@ public:
     // item i (values may be null: all 0). On false the result is cleared.
     bool CheckHu(const TEVORule& rule, const int* values, FanResult& result, int seat, TileCode extra) const;
     bool CheckHu(const TEVORule& rule, const int* values, int* result, int seat, TileCode extra) const;
+    bool CheckHu(const TEVORule* rule, const int* values, int* result, int seat, TileCode extra) const;
     // The part that depends on the tiles alone; claimed is NO_CLAIMED_TILE for a self-draw.
     // On false the result is cleared.
     bool CountFans(const HandInput& input, FanResult& result, MeldCounts& counts, TileCode claimed) const;

@@ -271,6 +271,9 @@ TEST(FanAnalysis, AFailedAnalysisLeavesNoItemSet) {
     EXPECT_FALSE(checker.CountFans(in, r, counts, NO_CLAIMED_TILE));
     EXPECT_TRUE(r.IsEmpty());
     EXPECT_FALSE(checker.CheckHu(rule, nullptr, r, 4, 0));
+    std::fill(result, result + FAN_SLOTS, 7);
+    EXPECT_FALSE(checker.CheckHu(static_cast<const TEVORule*>(nullptr), nullptr, result, 0, 0));
+    EXPECT_EQ(result[52], 0);
     EXPECT_FALSE(checker.CheckHu(rule, nullptr, r, -1, 0));
 }
 
