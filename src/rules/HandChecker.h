@@ -36,7 +36,8 @@ public:
         return IsHonorOrTerminal(a) || IsHonorOrTerminal(b) || IsHonorOrTerminal(c);
     }
 
-    // Claim options on a discard (hands in ascending order). Without an output they only answer.
+    // Claim options on a discard (hands in ascending order). Without an output they only answer;
+    // list outputs are appended to (a list with room reserved is never reallocated).
     bool FindChi(TileCode discard, const TileCode* hand, int n, std::vector<MeldRecord>* out) const;
     bool FindPeng(TileCode discard, const TileCode* hand, int n, MeldRecord* out) const;
     bool FindMingGang(TileCode discard, const TileCode* hand, int n, MeldRecord* out) const;
