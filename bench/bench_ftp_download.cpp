@@ -2,6 +2,7 @@
 // by curl from the same server, one run each, into a temporary folder that is removed after.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,12 @@ struct Setup {
         for (long long done = 0; done < kFileSize; done += static_cast<long long>(block.size()))
             out.write(block.data(), static_cast<std::streamsize>(block.size()));
         out.close();
+        // Written back before the runs, so no run pays for the source file's writeback.
+        int fd = ::open((root / "big.bin").c_str(), O_RDONLY);
+        if (fd >= 0) {
+            ::fdatasync(fd);
+            ::close(fd);
+        }
         server = std::make_unique<PyFtpServer>(root.path());
     }
 };
