@@ -302,6 +302,11 @@ TEST_F(CdxDeviceTest, CreationFailuresShowTheirBoxes) {
                                      "CDXSurface::CDXSurface(CDXScreen *pScreen, no-such.bmp, BYTE memoryType) fail"};
     EXPECT_EQ(want, boxes.Texts());
     for (auto& b : boxes.boxes.Boxes()) EXPECT_EQ("\xBF\xF9\xBB\x7E", b.caption);  // "錯誤" in Big5
+    boxes.boxes.Clear();
+    CDXSurface huge(screen.get(), 100000, 100000, 1);  // sizes from layout files are bounded
+    EXPECT_EQ(nullptr, huge.GetDDS());
+    EXPECT_EQ("CDXSurface::CDXSurface(CDXScreen *pScreen, int Width, int Height, BYTE memoryType) fail",
+              boxes.Texts().back());
     CDXSurface none;
     CDXSurface other(screen.get(), 8, 8, 1);
     EXPECT_EQ(E_FAIL, none.CDXBLT_Blk(&other, 0, 0, RECT{0, 0, 8, 8}));
