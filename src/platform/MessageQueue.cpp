@@ -27,7 +27,11 @@ struct MessageQueue::Sent {
     bool done = false;  // guarded by replyTo->mutex_
 };
 
-MessageQueue::MessageQueue() : owner_(std::this_thread::get_id()), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+MessageQueue::MessageQueue(PrimaryTag)
+    : owner_(std::this_thread::get_id()), primary_(this), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+MessageQueue::MessageQueue()
+    : owner_(std::this_thread::get_id()), primary_(&ForThisThread()), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 MessageQueue::~MessageQueue() {
     std::deque<std::shared_ptr<Sent>> pending;
@@ -44,7 +48,7 @@ MessageQueue::~MessageQueue() {
 }
 
 MessageQueue& MessageQueue::ForThisThread() {
-    thread_local MessageQueue queue;
+    thread_local MessageQueue queue{PrimaryTag{}};
     return queue;
 }
 
@@ -85,10 +89,16 @@ LRESULT MessageQueue::SendAndWait(WindowId window, UINT message, WPARAM wParam, 
     MessageQueue& own = ForThisThread();
     auto sent = std::make_shared<Sent>(Sent{window, Message{message, wParam, lParam}, &own});
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        sent_.push_back(sent);
+        std::lock_guard<std::mutex> lock(primary_->mutex_);
+        primary_->sent_.push_back(sent);
     }
-    Wake();
+    primary_->Wake();
+    if (primary_ != this) {
+        // A thread waiting in this queue checked the primary under this queue's lock: take
+        // it once, so the wake-up cannot fall between its check and its wait.
+        { std::lock_guard<std::mutex> lock(mutex_); }
+        Wake();
+    }
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(own.mutex_);
@@ -100,6 +110,7 @@ LRESULT MessageQueue::SendAndWait(WindowId window, UINT message, WPARAM wParam, 
 }
 
 bool MessageQueue::HandleSentMessages() {
+    if (primary_ != this) return primary_->HandleSentMessages();
     bool any = false;
     for (;;) {
         std::shared_ptr<Sent> sent;
@@ -157,8 +168,14 @@ bool MessageQueue::Peek(QueuedMessage& out, bool remove) {
     return TakeTimer(out, remove);
 }
 
+bool MessageQueue::HasSent() const {
+    if (primary_ == this) return !sent_.empty();
+    std::lock_guard<std::mutex> lock(primary_->mutex_);  // always this queue's lock, then the primary's
+    return !primary_->sent_.empty();
+}
+
 bool MessageQueue::Ready() const {
-    if (!sent_.empty() || !posted_.empty() || quit_) return true;
+    if (HasSent() || !posted_.empty() || quit_) return true;
     DWORD now = CurrentClock().Tick();
     return std::any_of(timers_.begin(), timers_.end(), [now](const Timer& t) { return IsDue(now, t.due); });
 }
@@ -238,7 +255,6 @@ bool MessageQueue::KillTimer(WindowId window, UINT_PTR id) {
 }
 
 void MessageQueue::Forget(WindowId window) {
-    std::deque<std::shared_ptr<Sent>> dropped;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         posted_.erase(std::remove_if(posted_.begin(), posted_.end(),
@@ -246,6 +262,14 @@ void MessageQueue::Forget(WindowId window) {
                       posted_.end());
         timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == window; }),
                       timers_.end());
+    }
+    primary_->DropSentFor(window);
+}
+
+void MessageQueue::DropSentFor(WindowId window) {
+    std::deque<std::shared_ptr<Sent>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
         for (auto it = sent_.begin(); it != sent_.end();) {
             if ((*it)->window == window) {
                 dropped.push_back(*it);

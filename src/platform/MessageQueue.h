@@ -25,7 +25,8 @@ struct QueuedMessage {
 
 class MessageQueue {
 public:
-    // Owned by the constructing thread.
+    // Owned by the constructing thread. Messages sent from other threads to any queue of a
+    // thread wait in that thread's own queue (ForThisThread), so that one wait serves them all.
     MessageQueue();
     ~MessageQueue();
     MessageQueue(const MessageQueue&) = delete;
@@ -72,6 +73,10 @@ public:
 
 private:
     struct Sent;
+    struct PrimaryTag {};
+    explicit MessageQueue(PrimaryTag);
+    bool HasSent() const;  // with mutex_ held
+    void DropSentFor(WindowId window);
     struct Timer {
         WindowId window;
         UINT_PTR id;
@@ -88,6 +93,7 @@ private:
     void Wake();
 
     const std::thread::id owner_;
+    MessageQueue* primary_;  // the owning thread's own queue; this for that one
     mutable std::mutex mutex_;
     std::condition_variable cv_;
     std::deque<QueuedMessage> posted_;

@@ -56,6 +56,35 @@ TEST(MessageQueue, SendFromAnotherThreadRunsOnTheOwningThreadAndReturnsTheResult
     ASSERT_EQ(rec.got.size(), 1u);
 }
 
+TEST(MessageQueue, SendBackDuringASendIsHandledByTheWaitingThread) {
+    MessageQueue queue;
+    RecordingWindow mine(queue);
+    mine.window.Post(WM_USER + 9);  // must still wait when the send returns
+    std::atomic<WindowId> theirs{0};
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        Window window("Test", "Other");
+        window.ReplaceHandler([&](Window&, UINT m, WPARAM w, LPARAM) -> LRESULT {
+            if (m != WM_USER) return 0;
+            return SendTo(mine.window.Id(), WM_USER + 1, w) * 10;  // answers through the asker
+        });
+        theirs = window.Id();
+        MessageQueue& own = MessageQueue::ForThisThread();
+        while (!done) {
+            own.Wait();
+            QueuedMessage m;
+            while (own.Peek(m, true)) MessageQueue::Dispatch(m);
+        }
+    });
+    while (theirs == 0) std::this_thread::yield();
+    EXPECT_EQ(SendTo(theirs, WM_USER, 4), 50);
+    ASSERT_EQ(mine.got.size(), 1u);
+    EXPECT_EQ(mine.got[0].message, WM_USER + 1);
+    done = true;
+    PostTo(theirs, WM_NULL);
+    other.join();
+}
+
 TEST(MessageQueue, SendToTheOwnThreadIsADirectCall) {
     MessageQueue queue;
     RecordingWindow rec(queue);
