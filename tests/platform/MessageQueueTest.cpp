@@ -85,6 +85,18 @@ TEST(MessageQueue, SendBackDuringASendIsHandledByTheWaitingThread) {
     other.join();
 }
 
+TEST(MessageQueue, SendWaitingForAWindowThatIsDestroyedReturnsZero) {
+    MessageQueue queue;
+    RecordingWindow rec(queue);
+    std::atomic<LRESULT> result{-1};
+    std::thread sender([&] { result = SendTo(rec.window.Id(), WM_USER, 1); });
+    queue.Wait();  // the send has arrived; it is not handled
+    rec.window.Destroy();
+    sender.join();
+    EXPECT_EQ(result.load(), 0);
+    for (const Message& m : rec.got) EXPECT_NE(m.message, static_cast<UINT>(WM_USER));
+}
+
 TEST(MessageQueue, SendToTheOwnThreadIsADirectCall) {
     MessageQueue queue;
     RecordingWindow rec(queue);
