@@ -19,15 +19,29 @@ public:
     }
 };
 
-// The private working directory, made once.
-inline const std::string& WorkDir() {
-    static std::string dir = [] {
+// The private working directory, made once and removed with what is left in it at exit.
+class WorkDirectory {
+public:
+    WorkDirectory() {
         static SilentBoxes boxes;
         platform::InstallMessageBoxes(&boxes);
         char tmpl[] = "/tmp/kova_fuzz_cdx_XXXXXX";
-        return std::string(::mkdtemp(tmpl) ? tmpl : "/tmp");
-    }();
-    return dir;
+        m_path = ::mkdtemp(tmpl) ? tmpl : "";
+    }
+    ~WorkDirectory() {
+        if (m_path.empty()) return;
+        for (const char* f : {"input.wad", "CDX.TMP"}) ::unlink((m_path + "/" + f).c_str());
+        ::rmdir(m_path.c_str());
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+inline const std::string& WorkDir() {
+    static WorkDirectory dir;
+    return dir.Path();
 }
 
 // Runs one input inside the private directory and returns to the caller's (the fuzzer
@@ -35,7 +49,7 @@ inline const std::string& WorkDir() {
 class InWorkDir {
 public:
     InWorkDir() : m_back(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (::chdir(WorkDir().c_str()) != 0) return;
+        if (WorkDir().empty() || ::chdir(WorkDir().c_str()) != 0) return;
     }
     ~InWorkDir() {
         if (m_back >= 0 && ::fchdir(m_back) == 0) ::close(m_back);
