@@ -437,8 +437,8 @@ TEST(TEVORule, KongsRobbingAndTheDealPassingOn) {
     r.ResetTable();
     r.GetWall().assign(60, 0);
     r.SetBuHuaEnd();
-    const auto own = n("555m 678m 22p 345s 9s");
-    ASSERT_TRUE(r.SetHand(3, 13, own.data()));
+    const auto own = n("555m 678m 22p 345s 99s");
+    ASSERT_TRUE(r.SetHand(3, static_cast<int>(own.size()), own.data()));
     std::sort(r.GetHand(3).begin(), r.GetHand(3).end());
 
     // Seat 0 discards the fourth 5m; seat 3 makes a kong of it and draws a replacement.
