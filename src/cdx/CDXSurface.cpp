@@ -156,17 +156,16 @@ BOOL CDXSurface::Create(CDXScreen* pScreen, const char* name, BYTE memoryType) {
         w = m_PixelWidth;
         h = m_PixelHeight;
         m_Origin = Origin::PsdFile;
+    } else {
+        m_lpDDS.reset();
     }
     if (!m_lpDDS) {
         ShowErrorBox(FormatName("CDXSurface::Create(CDXScreen *pScreen, %s, BYTE memoryType) loadinf image fail", name));
         return FALSE;
     }
-    std::vector<uint8_t> plane;
-    plane.swap(m_pAlpha);  // SetUp keeps what LoadPSD made
     Origin origin = m_Origin;
     SetUp(pScreen, w, h, memoryType);
     m_Origin = origin;
-    m_pAlpha.swap(plane);
     SetName(name);
     m_pResource = nullptr;
     m_pParent = nullptr;
