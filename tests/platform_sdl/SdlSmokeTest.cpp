@@ -31,6 +31,7 @@ protected:
 
 TEST_F(SdlDummy, WindowPresentsAndReadsBack) {
     SdlDisplay d(16);
+    EXPECT_GT(d.DesktopSize().cx, 0);  // known before the window opens
     ASSERT_TRUE(d.Open("Kova", 800, 600));
     EXPECT_EQ(d.Format(), PixelFormat::RGB565());
     EXPECT_EQ(d.ClientSize().cx, 800);

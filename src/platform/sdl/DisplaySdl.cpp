@@ -74,6 +74,7 @@ void SdlDisplay::Show(bool visible) {
 }
 
 SIZE SdlDisplay::DesktopSize() const {
+    if (!m_videoInit) m_videoInit = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_DisplayMode mode;
     if (m_videoInit && SDL_GetDesktopDisplayMode(0, &mode) == 0) return SIZE{mode.w, mode.h};
     return m_client;

@@ -46,7 +46,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
-    bool m_videoInit = false;
+    mutable bool m_videoInit = false;  // the desktop may be asked for before the window opens
 };
 
 }  // namespace platform
