@@ -124,6 +124,8 @@ TEST(SdlKeys, ScancodesToKeys) {
 
 TEST(SdlXvfb, PresentedFrameReadsBackInAnXServer) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string cmd = std::string("xvfb-run -a -s '-screen 0 1024x768x24' ") + KOVA_XVFB_PROBE + " 2>&1";
+    // The X libraries' own allocations outlive the probe; sanitizer builds leave them alone.
+    const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' ") +
+                            KOVA_XVFB_PROBE + " 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
