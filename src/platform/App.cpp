@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/MessageBox.h"
 #include "platform/MessageLoop.h"
 
 namespace platform {
@@ -44,6 +45,10 @@ void App::SetMainWindow(FrameWindow* frame) {
 
 FrameWindow* App::MainWindow() const {
     return static_cast<FrameWindow*>(WindowFromId(mainWindow_));
+}
+
+int App::MessageBox(const std::string& text, UINT type) const {
+    return platform::MessageBox(MainWindow(), text, appName_, type);
 }
 
 void App::SetRegistryKey(const std::string& key) {

@@ -38,6 +38,9 @@ public:
     void SetMainWindow(FrameWindow* frame);
     FrameWindow* MainWindow() const;
 
+    // A box of the application: the application name as caption, owned by the main window.
+    int MessageBox(const std::string& text, UINT type = MB_OK) const;
+
     // Settings path <config>/<key>/<app name>.ini; the file is read now.
     void SetRegistryKey(const std::string& key);
     // Tests point the settings at a file of their own.

@@ -1,5 +1,6 @@
 #include "platform/FrameWindow.h"
 
+#include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 
 namespace platform {
@@ -35,6 +36,10 @@ bool FrameWindow::Create() {
 
 LRESULT FrameWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return Window::DefaultProc(message, wParam, lParam);
+}
+
+int FrameWindow::MessageBox(const std::string& text, const std::string& caption, UINT type) const {
+    return platform::MessageBox(this, text, caption, type);
 }
 
 bool FrameWindow::OnMapMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }

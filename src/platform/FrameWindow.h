@@ -24,6 +24,9 @@ public:
     // Destroying the frame posts WM_QUIT to its queue (set for the main window).
     void SetEndsLoop(bool endsLoop) { endsLoop_ = endsLoop; }
 
+    // A box owned by this window.
+    int MessageBox(const std::string& text, const std::string& caption, UINT type = MB_OK) const;
+
     // The frame window's own processing of a message (what a handler falls back to).
     LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 extern char** environ;
@@ -91,7 +92,8 @@ public:
         if (mkdtemp(pattern)) path_ = pattern;
     }
     ~TempSocketDir() {
-        if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
     }
     const std::string& Path() const { return path_; }
 

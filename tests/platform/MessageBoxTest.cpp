@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/App.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "platform/headless/RecordingMessageBoxes.h"
@@ -44,6 +45,25 @@ TEST(MessageBoxes, DefaultAnswerIsTheDefaultButton) {
         {MB_YESNO | MB_DEFBUTTON3, IDNO},  // no third button: the last one
     };
     for (const auto& row : table) EXPECT_EQ(DefaultAnswer(row.type), row.answer) << std::hex << row.type;
+}
+
+TEST(MessageBoxes, ApplicationAndFrameBoxes) {
+    headless::RecordingMessageBoxes boxes;
+    MessageBoxes* previous = InstallMessageBoxes(&boxes);
+    {
+        App app("TEVO");
+        EXPECT_EQ(app.MessageBox("Previous version detected, will now restore it"), IDOK);
+        FrameWindow frame("CMainFrame", "Kova");
+        frame.SetAutoDelete(false);
+        boxes.Script({IDYES});
+        EXPECT_EQ(frame.MessageBox("text", "Lumo麻將館", MB_YESNO), IDYES);
+    }
+    InstallMessageBoxes(previous);
+    auto shown = boxes.Boxes();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].caption, "TEVO");
+    EXPECT_FALSE(shown[0].owned);  // no main window yet
+    EXPECT_TRUE(shown[1].owned);
 }
 
 }  // namespace
