@@ -91,8 +91,14 @@ struct KindCounts {
         total[1] = static_cast<int8_t>((totals >> 8) & 0xFF);
         total[2] = static_cast<int8_t>((totals >> 16) & 0xFF);
         overfull = 0;
-        if (over)
-            for (int i = 0; i < SLOT_COUNT; ++i) overfull = static_cast<int8_t>(overfull + (n[i] > 4));
+        if (over) {
+            // A count above four overflows its base-5 digit and the packed fields: recount.
+            key[0] = key[1] = key[2] = 0;
+            for (int i = 0; i < SLOT_COUNT; ++i) {
+                overfull = static_cast<int8_t>(overfull + (n[i] > 4));
+                if (kSuitWeights.suit[i] >= 0) key[kSuitWeights.suit[i]] += n[i] * kSuitWeights.weight[i];
+            }
+        }
         return bad >= 0;
     }
 

@@ -135,3 +135,29 @@ TEST(WinDecomposition, AgreesWithPlainBacktracking) {
     }
     EXPECT_GT(wins, 300);  // the generator must reach complete hands
 }
+
+// Codes repeated by a bad server can put more than four tiles on a kind; the answers must
+// still be those of the plain search.
+TEST(WinDecomposition, MoreThanFourOfAKindAgreeWithPlainBacktracking) {
+    std::mt19937 rng(77);
+    HandChecker checker;
+    for (int round = 0; round < 20000; ++round) {
+        const int n = 3 * static_cast<int>(rng() % 5) + 2;
+        std::vector<TileCode> t;
+        for (int i = 0; i < n; ++i) {
+            const int r = static_cast<int>(rng() % 5);
+            const int kind = r < 4 ? 6 + r : 64;  // ranks up to 9: the largest digits
+            t.push_back(kind * 4 + static_cast<int>(rng() % 4));
+        }
+        std::sort(t.begin(), t.end());
+        ASSERT_EQ(checker.CanWin(n, t.data()), reference::CanWin(t)) << round;
+        std::vector<TileCode> a(n), b;
+        const bool split = checker.Decompose(n, t.data(), a.data());
+        ASSERT_EQ(split, reference::Decompose(t, b)) << round;
+        if (split) {
+            ASSERT_EQ(a, b) << round;
+        }
+    }
+    const auto six = Sorted(T("111111m 234m 55p"));
+    EXPECT_TRUE(checker.CanWin(11, six.data()));
+}
