@@ -36,34 +36,46 @@ bool Valid(const Surface& s) {
 
 RECT Bounds(const Surface& s) { return RECT{0, 0, s.Width(), s.Height()}; }
 
+// Clipping is done on plain ints: it runs once per blit, and tiles are small enough for its
+// cost to show.
+struct Box {
+    int l, t, r, b;
+    bool Empty() const { return l >= r || t >= b; }
+};
+
+inline Box Cut(const Box& a, const Box& c) {
+    return Box{a.l > c.l ? a.l : c.l, a.t > c.t ? a.t : c.t, a.r < c.r ? a.r : c.r, a.b < c.b ? a.b : c.b};
+}
+
 // The destination area that may be written: the clip cut to the surface.
+inline Box DestBox(const Surface& dst, const RECT* clip) {
+    const Box all{0, 0, dst.Width(), dst.Height()};
+    return clip ? Cut(Box{clip->left, clip->top, clip->right, clip->bottom}, all) : all;
+}
+
 bool DestClip(const Surface& dst, const RECT* clip, RECT* out) {
-    if (!clip) {
-        *out = Bounds(dst);
-        return true;
-    }
-    return IntersectRect(*clip, Bounds(dst), out);
+    const Box c = DestBox(dst, clip);
+    if (c.Empty()) return false;
+    *out = RECT{c.l, c.t, c.r, c.b};
+    return true;
 }
 
 // Clips a 1:1 blit: the source against its surface, then the destination against clip;
 // x, y and the source rectangle follow. False when nothing is left.
 bool ClipBlit(const Surface& src, RECT* s, const Surface& dst, int* x, int* y, const RECT* clip) {
-    RECT c;
-    if (!DestClip(dst, clip, &c)) return false;
-    RECT in;
-    if (!IntersectRect(*s, Bounds(src), &in)) return false;
-    *x += in.left - s->left;
-    *y += in.top - s->top;
-    *s = in;
-    RECT d{*x, *y, *x + (s->right - s->left), *y + (s->bottom - s->top)};
-    RECT dc;
-    if (!IntersectRect(d, c, &dc)) return false;
-    s->left += dc.left - d.left;
-    s->top += dc.top - d.top;
-    s->right += dc.right - d.right;
-    s->bottom += dc.bottom - d.bottom;
-    *x = dc.left;
-    *y = dc.top;
+    const Box c = DestBox(dst, clip);
+    Box in = Cut(Box{s->left, s->top, s->right, s->bottom}, Box{0, 0, src.Width(), src.Height()});
+    if (c.Empty() || in.Empty()) return false;
+    int dx = *x + (in.l - s->left), dy = *y + (in.t - s->top);
+    const Box d = Cut(Box{dx, dy, dx + (in.r - in.l), dy + (in.b - in.t)}, c);
+    if (d.Empty()) return false;
+    in.l += d.l - dx;
+    in.t += d.t - dy;
+    in.r = in.l + (d.r - d.l);
+    in.b = in.t + (d.b - d.t);
+    *s = RECT{in.l, in.t, in.r, in.b};
+    *x = d.l;
+    *y = d.t;
     return true;
 }
 
@@ -117,14 +129,18 @@ void CopyRows(const Surface& src, const RECT& s, Surface& dst, int x, int y, uin
     const int h = s.bottom - s.top;
     // Rows of one surface copied onto itself lower down go bottom-up, so none is read after
     // it was written.
-    const bool up = &src == &dst && y > s.top;
-    for (int i = 0; i < h; ++i) {
-        const int r = up ? h - 1 - i : i;
-        const uint8_t* sp = src.Row(s.top + r) + size_t(s.left) * sizeof(T);
-        uint8_t* dp = dst.Row(y + r) + size_t(x) * sizeof(T);
+    const bool same = &src == &dst;
+    const bool up = same && y > s.top;
+    const ptrdiff_t srcStep = up ? -ptrdiff_t(src.Pitch()) : ptrdiff_t(src.Pitch());
+    const ptrdiff_t dstStep = up ? -ptrdiff_t(dst.Pitch()) : ptrdiff_t(dst.Pitch());
+    const int first = up ? h - 1 : 0;
+    const uint8_t* sp = src.Row(s.top + first) + size_t(s.left) * sizeof(T);
+    uint8_t* dp = dst.Row(y + first) + size_t(x) * sizeof(T);
+    const size_t bytes = size_t(w) * sizeof(T);
+    for (int i = 0; i < h; ++i, sp += srcStep, dp += dstStep) {
         if (kKeyed) KeyedRow<T>(sp, dp, w, key, keyMask);
-        else if (&src == &dst) std::memmove(dp, sp, size_t(w) * sizeof(T));
-        else CopyRow(dp, sp, size_t(w) * sizeof(T));
+        else if (same) std::memmove(dp, sp, bytes);
+        else CopyRow(dp, sp, bytes);
     }
 }
 
@@ -176,10 +192,9 @@ bool KeyMatches(uint32_t pixel, int bits, uint32_t key) {
 }  // namespace
 
 bool IntersectRect(const RECT& a, const RECT& b, RECT* out) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    if (r.left >= r.right || r.top >= r.bottom) return false;
-    *out = r;
+    const Box r = Cut(Box{a.left, a.top, a.right, a.bottom}, Box{b.left, b.top, b.right, b.bottom});
+    if (r.Empty()) return false;
+    *out = RECT{r.l, r.t, r.r, r.b};
     return true;
 }
 
