@@ -26,7 +26,9 @@ bool CopyKeyed(const Surface& src, const RECT& srcRect, Surface& dst, int x, int
 
 // Nearest sample: destination pixel (dx, dy) of dstRect takes source pixel
 // (srcRect.left + (dx - dstRect.left) * srcW / dstW, likewise for y). Clipping cuts the
-// destination only, so a clipped stretch shows the same pixels as an unclipped one.
+// destination only, so a clipped stretch shows the same pixels as an unclipped one; a source
+// rectangle that does not lie wholly inside the source fails.
+// (The 1:1 copies instead cut a source rectangle to the source and move the destination.)
 bool Stretch(const Surface& src, const RECT& srcRect, Surface& dst, const RECT& dstRect,
              const RECT* clip = nullptr);
 bool StretchKeyed(const Surface& src, const RECT& srcRect, Surface& dst, const RECT& dstRect,
