@@ -49,10 +49,7 @@ void GLButton::SetUp(int baseId, GLScreen* screen, int left, int top, int right,
     SetFrame(0);
     m_bAutoFrames = FALSE;
     SetRect(left, top, right, bottom);
-    if (visible)
-        Active();
-    else
-        DeActive();
+    SetShown(visible);
     m_nBaseID = baseId;
     screen->AddObject(this, GLK_BUTTON);
 }

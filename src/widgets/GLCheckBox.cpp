@@ -21,10 +21,7 @@ GLCheckBox::GLCheckBox(int baseId, GLScreen* screen, int left, int top, int righ
     if (!GLLoadPicture(m_pSurface.get(), archive, image))
         GLFailAndExit("Error", "Bitmap loading failed", MB_OK);
     SetRect(left, top, right, bottom);
-    if (visible)
-        Active();
-    else
-        DeActive();
+    SetShown(visible);
     m_nBaseID = baseId;
     screen->AddObject(this, GLK_CHECKBOX);
 }

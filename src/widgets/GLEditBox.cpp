@@ -11,10 +11,7 @@ GLEditBox::GLEditBox(int baseId, GLScreen* screen, int left, int top, int right,
     m_pLabel = new GLLabel(baseId, screen, left, top, right, bottom, "", colour, charWidth,
                            charHeight, face, TRUE);
     m_pScreen = screen;
-    if (visible)
-        Active();
-    else
-        GLEditBox::DeActive();
+    SetShown(visible);
     m_rcRect = RECT{left, top, right, bottom};
     m_nBaseID = baseId;
     m_bMasked = masked;

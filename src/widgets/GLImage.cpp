@@ -30,10 +30,7 @@ void GLImage::Finish(int baseId, GLScreen* screen, int left, int top, int right,
     m_Surface->SetColorKey(screen->GetColorKey());
     SetRect(left, top, right, bottom);
     m_dwAlpha = 0;
-    if (visible)
-        Active();
-    else
-        DeActive();
+    SetShown(visible);
     m_nBaseID = baseId;
     m_nDrawWidth = m_nDrawHeight = -1;
 }
@@ -97,10 +94,7 @@ BOOL GLImage::CreateShared(int baseId, GLScreen* screen, int left, int top, int 
     m_pSource = source;
     m_bShares = TRUE;
     SetRect(left, top, right, bottom);
-    if (visible)
-        Active();
-    else
-        DeActive();
+    SetShown(visible);
     m_nBaseID = baseId;
     Register();
     return TRUE;

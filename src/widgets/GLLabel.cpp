@@ -44,10 +44,7 @@ void GLLabel::SetUp(int baseId, GLScreen* screen, int left, int top, int right, 
                     const char* face, BOOL visible) {
     m_pSurface->SetColorKey(kLabelKey);
     SetRect(left, top, right, bottom);
-    if (visible)
-        Active();
-    else
-        DeActive();
+    SetShown(visible);
     m_nBaseID = baseId;
     m_strText = text ? text : "";
     m_strFace = face ? face : "";

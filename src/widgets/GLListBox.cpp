@@ -17,10 +17,7 @@ GLListBox::GLListBox(int baseId, GLScreen* screen, int left, int top, int right,
         if (screen) screen->RemoveObject(row);  // the list box draws its rows itself
         m_vRows.push_back(row);
     }
-    if (visible)
-        GLListBox::Active();
-    else
-        GLListBox::DeActive();
+    SetShown(visible);
     m_bOrder = order;
     m_nBaseID = baseId;
     m_rcRect = RECT{left, top, right, bottom};

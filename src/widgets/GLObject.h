@@ -72,6 +72,14 @@ protected:
     // Posts regardless of the active flag (buttons).
     BOOL NotifyAlways(int code, WPARAM wParam, LPARAM lParam);
     void RestartHoverTickIfHovered();
+    // Constructors start shown or hidden through the virtual Active/DeActive of the class
+    // being built.
+    void SetShown(BOOL visible) {
+        if (visible)
+            Active();
+        else
+            DeActive();
+    }
     // Mouse position of a message, scaled by the screen's factors.
     POINT ScaledPoint(LPARAM lParam) const;
 

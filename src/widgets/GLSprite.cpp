@@ -45,10 +45,7 @@ void GLSprite::SetUp(int baseId, GLScreen* screen, int left, int top, int right,
     m_bPlaying = FALSE;
     m_dwLastStep = screen->Now();
     SetRect(left, top, right, bottom);
-    if (visible)
-        Active();
-    else
-        DeActive();
+    SetShown(visible);
     m_nBaseID = baseId;
     screen->AddObject(this, GLK_SPRITE);
 }

@@ -28,10 +28,7 @@ GLTileImage::GLTileImage(int baseId, GLScreen* screen, int left, int top, int ri
                            "GLTileImage::GLTileImage() m_Surface = new CDXRSurface fail");
     m_InnerSuface = NewSurface(screen, right - left, bottom - top,
                                "GLTileImage::GLTileImage() m_InnerSuface = new CDXRSurface fail");
-    if (visible)
-        Active();
-    else
-        DeActive();
+    SetShown(visible);
     m_nBaseID = baseId;
     m_InnerSuface->SetColorKey(screen->GetColorKey());
     if (!GLLoadPicture(m_InnerSuface.get(), archive, name))
@@ -46,10 +43,7 @@ GLTileImage::GLTileImage(int baseId, GLScreen* screen, RECT rc, GLTileImage* par
     m_pScreen = screen;
     m_InnerSuface = parent ? parent->m_InnerSuface : nullptr;
     if (!m_InnerSuface) GLFailAndExit("Error", "Parent surface error", MB_OK);
-    if (visible)
-        Active();
-    else
-        DeActive();
+    SetShown(visible);
     m_nBaseID = baseId;
     m_rcRect = m_rcHome = rc;
     SetImage(slant);

@@ -13,11 +13,7 @@ using fixture::At;
 namespace {
 constexpr int kBase = GLBaseID(5);
 
-std::vector<UINT> Codes(RecordingSink& sink) {
-    std::vector<UINT> out;
-    for (const auto& m : sink.Take()) out.push_back(m.message >= UINT(kBase) ? m.message - UINT(kBase) : m.message);
-    return out;
-}
+std::vector<UINT> Codes(RecordingSink& sink) { return sink.TakeCodes(UINT(kBase)); }
 }  // namespace
 
 TEST(Button, AutomaticFramesTable) {

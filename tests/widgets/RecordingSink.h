@@ -20,6 +20,12 @@ public:
         out.swap(m_Posted);
         return out;
     }
+    // Takes what was posted as event codes relative to base (messages below base stay whole).
+    std::vector<UINT> TakeCodes(UINT base) {
+        std::vector<UINT> out;
+        for (const auto& m : Take()) out.push_back(m.message >= base ? m.message - base : m.message);
+        return out;
+    }
     size_t Count() {
         std::lock_guard<std::mutex> lock(m_Mutex);
         return m_Posted.size();
