@@ -1,5 +1,7 @@
 #include "cdx/CDXBlitKernels.h"
 
+#include "platform/PixelAccess.h"
+
 #include <cstddef>
 #include <cstring>
 
@@ -9,6 +11,9 @@
 
 namespace cdx {
 namespace {
+
+using platform::LoadPixel;
+using platform::StorePixel;
 
 // What a loop computes per channel. The blends use the identity
 // s + floor((d - s) * a / 256) == (s * (256 - a) + d * a) >> 8, which stays non-negative.
@@ -22,18 +27,6 @@ inline unsigned Channel(unsigned s, unsigned d, unsigned f) {
     if constexpr (K == Kind::Shadow) return (d * f) >> 8;
     if constexpr (K == Kind::HalfShadow) return d >> 1;
     return d;
-}
-
-template <typename T>
-inline T Load(const uint8_t* p) {
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <typename T>
-inline void Store(uint8_t* p, T v) {
-    std::memcpy(p, &v, sizeof v);
 }
 
 // 15 and 16 bits: one word, red at bit 10 or 11, green 5 or 6 bits wide, blue at bit 0.
@@ -151,7 +144,7 @@ struct QuadVec {
                     __m128i inv = _mm_sub_epi16(full, f);
                     r = _mm_packus_epi16(Mix(sl, dl, inv, f), Mix(sh, dh, inv, f));
                 } else {
-                    int32_t four = Load<int32_t>(pp);
+                    int32_t four = LoadPixel<int32_t>(pp);
                     __m128i p = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
                     p = _mm_unpacklo_epi16(p, p);
                     __m128i pl = _mm_unpacklo_epi32(p, p), ph = _mm_unpackhi_epi32(p, p);
@@ -188,9 +181,9 @@ void RowWords(const uint8_t* s, uint8_t* d, const uint8_t* p, int w, uint32_t ke
     // Two pixels per 32-bit access; a pair that is all key is skipped at once.
     const uint32_t pairKey = (key & 0xFFFFu) * 0x10001u;
     for (; c + 2 <= w; c += 2) {
-        uint32_t sp = Load<uint32_t>(s + 2 * c);
+        uint32_t sp = LoadPixel<uint32_t>(s + 2 * c);
         if (Keyed && sp == pairKey) continue;
-        uint32_t dp = Load<uint32_t>(d + 2 * c);
+        uint32_t dp = LoadPixel<uint32_t>(d + 2 * c);
         uint32_t out = 0;
         for (int h = 0; h < 2; ++h) {
             unsigned sv = (sp >> (16 * h)) & 0xFFFF, dv = (dp >> (16 * h)) & 0xFFFF;
@@ -198,15 +191,15 @@ void RowWords(const uint8_t* s, uint8_t* d, const uint8_t* p, int w, uint32_t ke
             unsigned r = (Keyed && sv == key) ? dv : Word<B>::template Pixel<K>(sv, dv, fv);
             out |= uint32_t(r) << (16 * h);
         }
-        Store<uint32_t>(d + 2 * c, out);
+        StorePixel<uint32_t>(d + 2 * c, out);
     }
 #endif
     for (; c < w; ++c) {
-        unsigned sv = Load<uint16_t>(s + 2 * c);
+        unsigned sv = LoadPixel<uint16_t>(s + 2 * c);
         if (Keyed && sv == key) continue;
-        unsigned dv = Load<uint16_t>(d + 2 * c);
+        unsigned dv = LoadPixel<uint16_t>(d + 2 * c);
         unsigned fv = K == Kind::Plane ? p[c] : f;
-        Store<uint16_t>(d + 2 * c, Word<B>::template Pixel<K>(sv, dv, fv));
+        StorePixel<uint16_t>(d + 2 * c, Word<B>::template Pixel<K>(sv, dv, fv));
     }
 }
 
@@ -219,7 +212,7 @@ void RowQuads(const uint8_t* s, uint8_t* d, const uint8_t* p, int w, uint32_t ke
     for (; c + 4 <= w; c += 4) QuadVec::Four<K, Keyed>(s + 4 * c, d + 4 * c, PlaneAt<K>(p, c), kv, fv);
 #endif
     for (; c < w; ++c) {
-        uint32_t sv = Load<uint32_t>(s + 4 * c);
+        uint32_t sv = LoadPixel<uint32_t>(s + 4 * c);
         if (Keyed && (sv & 0xFFFFFFu) == key) continue;
         uint8_t* dp = d + 4 * c;
         unsigned fv = K == Kind::Plane ? p[c] : f;

@@ -1,5 +1,7 @@
 #include "platform/SurfaceOps.h"
 
+#include "platform/PixelAccess.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -10,24 +12,6 @@
 
 namespace platform {
 namespace {
-
-template <typename T>
-inline T Load(const uint8_t* p) {
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-template <typename T>
-inline void Store(uint8_t* p, T v) {
-    std::memcpy(p, &v, sizeof v);
-}
-
-inline uint32_t Load24(const uint8_t* p) { return p[0] | (p[1] << 8) | (uint32_t(p[2]) << 16); }
-inline void Store24(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-    p[2] = uint8_t(v >> 16);
-}
 
 bool Valid(const Surface& s) {
     int b = s.Format().bits;
@@ -97,8 +81,8 @@ void KeyedRow(const uint8_t* sp, uint8_t* dp, int w, uint32_t key, uint32_t keyM
     }
 #endif
     for (; c < w; ++c) {
-        const T sv = Load<T>(sp + c * sizeof(T));
-        if ((uint32_t(sv) & keyMask) != key) Store<T>(dp + c * sizeof(T), sv);
+        const T sv = LoadPixel<T>(sp + c * sizeof(T));
+        if ((uint32_t(sv) & keyMask) != key) StorePixel<T>(dp + c * sizeof(T), sv);
     }
 }
 
@@ -155,7 +139,7 @@ void CopyRows24(const Surface& src, const RECT& s, Surface& dst, int x, int y, b
             continue;
         }
         for (int c = 0; c < w; ++c)
-            if (Load24(sp + c * 3) != key) std::memcpy(dp + c * 3, sp + c * 3, 3);
+            if (LoadPixel24(sp + c * 3) != key) std::memcpy(dp + c * 3, sp + c * 3, 3);
     }
 }
 
@@ -212,9 +196,9 @@ uint32_t GetPixel(const Surface& s, int x, int y) {
     const uint8_t* p = s.Row(y);
     switch (s.Format().bits) {
     case 15:
-    case 16: return Load<uint16_t>(p + x * 2);
-    case 24: return Load24(p + x * 3);
-    case 32: return Load<uint32_t>(p + x * 4);
+    case 16: return LoadPixel<uint16_t>(p + x * 2);
+    case 24: return LoadPixel24(p + x * 3);
+    case 32: return LoadPixel<uint32_t>(p + x * 4);
     default: return 0;
     }
 }
@@ -224,9 +208,9 @@ void PutPixel(Surface& s, int x, int y, uint32_t pixel) {
     uint8_t* p = s.Row(y);
     switch (s.Format().bits) {
     case 15:
-    case 16: Store<uint16_t>(p + x * 2, uint16_t(pixel)); break;
-    case 24: Store24(p + x * 3, pixel); break;
-    case 32: Store<uint32_t>(p + x * 4, pixel); break;
+    case 16: StorePixel<uint16_t>(p + x * 2, uint16_t(pixel)); break;
+    case 24: StorePixel24(p + x * 3, pixel); break;
+    case 32: StorePixel<uint32_t>(p + x * 4, pixel); break;
     default: break;
     }
 }
@@ -246,8 +230,8 @@ void StretchRows(const Surface& src, const RECT& s, Surface& dst, const RECT& d,
         const uint8_t* sp = src.Row(s.top + int(int64_t(dy - d.top) * sh / dh));
         uint8_t* dp = dst.Row(dy) + size_t(v.left) * sizeof(T);
         for (size_t i = 0; i < cols.size(); ++i) {
-            const T p = Load<T>(sp + size_t(cols[i]) * sizeof(T));
-            if (!keyed || (uint32_t(p) & keyMask) != key) Store<T>(dp + i * sizeof(T), p);
+            const T p = LoadPixel<T>(sp + size_t(cols[i]) * sizeof(T));
+            if (!keyed || (uint32_t(p) & keyMask) != key) StorePixel<T>(dp + i * sizeof(T), p);
         }
     }
 }
@@ -261,7 +245,7 @@ void StretchRows24(const Surface& src, const RECT& s, Surface& dst, const RECT& 
         uint8_t* dp = dst.Row(dy);
         for (int dx = v.left; dx < v.right; ++dx) {
             const uint8_t* p = sp + size_t(s.left + int(int64_t(dx - d.left) * sw / dw)) * 3;
-            if (!keyed || Load24(p) != key) std::memcpy(dp + dx * 3, p, 3);
+            if (!keyed || LoadPixel24(p) != key) std::memcpy(dp + dx * 3, p, 3);
         }
     }
 }
@@ -341,13 +325,13 @@ bool Fill(Surface& dst, const RECT* rect, uint32_t pixel) {
         switch (dst.Format().bits) {
         case 15:
         case 16:
-            for (int x = r.left; x < r.left + w; ++x) Store<uint16_t>(p + x * 2, uint16_t(pixel));
+            for (int x = r.left; x < r.left + w; ++x) StorePixel<uint16_t>(p + x * 2, uint16_t(pixel));
             break;
         case 24:
-            for (int x = r.left; x < r.right; ++x) Store24(p + x * 3, pixel);
+            for (int x = r.left; x < r.right; ++x) StorePixel24(p + x * 3, pixel);
             break;
         default:
-            for (int x = r.left; x < r.left + w; ++x) Store<uint32_t>(p + x * 4, pixel);
+            for (int x = r.left; x < r.left + w; ++x) StorePixel<uint32_t>(p + x * 4, pixel);
             break;
         }
     }
