@@ -17,6 +17,9 @@ struct IniCase {
     std::string strValue;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const IniCase& c, std::ostream* os) { *os << c.szName; }
+
 const char kEnv[] =
     "; settings\n"
     "[Video]\n"

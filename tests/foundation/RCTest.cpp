@@ -44,6 +44,9 @@ struct ScriptCase {
     const char* szTree;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.szName; }
+
 const char kMenu[] =
     "DIALOG TokenMenu, 100, 50, 300, 200\n"
     "CAPTION \"Token menu\"\n"

@@ -114,6 +114,9 @@ struct ModeCase {
     int nDeletedAtPass;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.szName; }
+
 class TaskModeTest : public TaskTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(TaskModeTest, RunsInTheExpectedPasses) {
@@ -157,6 +160,8 @@ struct AddDuringPassCase {
     int nPriority;
     int nStatusAfterPass;  // of the task added during the pass
 };
+
+void PrintTo(const AddDuringPassCase& c, std::ostream* os) { *os << "priority " << c.nPriority; }
 
 class TaskAddDuringPassTest : public TaskTest, public ::testing::WithParamInterface<AddDuringPassCase> {};
 

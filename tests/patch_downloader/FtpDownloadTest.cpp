@@ -256,6 +256,9 @@ struct ModeCase {
     std::vector<std::string> dataCommands;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 class DataModeTest : public DownloadFixture, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(DataModeTest, FetchesBothFilesInTheMode) {
