@@ -8,6 +8,7 @@ HandChecker::~HandChecker() = default;
 namespace {
 
 constexpr int kMaskTiles = 16;
+constexpr int kCountedTiles = 255;  // counts kept one per byte
 
 // Bit i set when h[i] has the kind; n at most kMaskTiles.
 uint32_t KindMask(const TileCode* h, int n, int kind) {
@@ -18,51 +19,58 @@ uint32_t KindMask(const TileCode* h, int n, int kind) {
 
 int LowestBit(uint32_t m) { return __builtin_ctz(m); }
 
-bool IsSortedHand(const TileCode* h, int n) {
-    for (int i = 1; i < n; ++i)
-        if (h[i] < h[i - 1]) return false;
-    return true;
+// Byte j of a packed count.
+int ByteOf(uint64_t packed, int j) { return static_cast<int>((packed >> (8 * j)) & 0xFF); }
+
+// One pass over the hand: false when it is not in ascending order, else in byte j of *below
+// the number of tiles of a kind below kd - 2 + j (j = 0..5). A tile counts in every byte
+// from the first boundary above its kind up; bytes 6 and 7 only collect overflow.
+bool CountBelowSorted(const TileCode* h, int n, int kd, uint64_t* below) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    uint64_t packed = 0;
+    bool descending = false;
+    TileCode previous = h[0];
+    for (int i = 0; i < n; ++i) {
+        const int first = KindOf(h[i]) - kd + 3;
+        const int byte = first < 0 ? 0 : (first > 6 ? 6 : first);
+        packed += kOnes << (8 * byte);
+        descending |= h[i] < previous;
+        previous = h[i];
+    }
+    *below = packed;
+    return !descending;
 }
 
 }  // namespace
 
-// In a sorted hand the lower hand tile of a run is two below, one below or one above the
-// discard, and the first tile that completes it is the first copy of the kind that follows;
-// the options, in the same order, come from the positions of those kinds alone.
-static bool FindChiSorted(TileCode d, const TileCode* h, int n, std::vector<MeldRecord>* out) {
-    const int kd = KindOf(d);
-    // In sorted order the first position of kind kd - 2 + j is the number of tiles of lower
-    // kinds: six counts over a padded copy, which the compiler turns into vector compares.
-    int kinds[kMaskTiles];
-    for (int i = 0; i < kMaskTiles; ++i) kinds[i] = 1 << 20;
-    for (int i = 0; i < n; ++i) kinds[i] = KindOf(h[i]);
-    int below[6] = {};
-    for (int j = 0; j < 6; ++j) {
-        int c = 0;
-        for (int i = 0; i < kMaskTiles; ++i) c += kinds[i] < kd - 2 + j;
-        below[j] = c;
-    }
-    // Lower kind (two below, one below, one above the discard) and the kind completing it.
+// In a sorted hand each kind sits in one block, found from the counts of lower tiles. The
+// lower hand tile of a run is two below, one below or one above the discard, and the tile
+// that completes it the first copy of the kind that follows. A lower tile pairs with it
+// only within four positions, so the first usable copy is the first one at most four before.
+static bool FindChiSorted(TileCode d, const TileCode* h, int n, uint64_t below, std::vector<MeldRecord>* out) {
+    // Lower kind (two below, one below, one above the discard) and the kind completing it,
+    // as byte indices from two below.
     static constexpr int kLower[3] = {0, 1, 3}, kUpper[3] = {1, 3, 4};
     bool found = false;
     for (int o = 0; o < 3; ++o) {
-        const int lower = kLower[o], upper = kUpper[o];
-        const int p = below[upper];
-        if (below[upper + 1] == p) continue;  // no tile of the completing kind
-        for (int i = below[lower]; i < below[lower + 1] && i < n - 1; ++i) {
-            if (!IsSameSuit(h[i], d) || p > i + 4 || !HandChecker::IsRun(d, h[i], h[p])) continue;
-            if (out == nullptr) return true;
-            out->push_back(MeldRecord(MELD_CHI, h[i], d, h[p]));
-            found = true;
-            break;  // further copies give no new option
-        }
+        const int p = ByteOf(below, kUpper[o]);
+        if (ByteOf(below, kUpper[o] + 1) == p) continue;  // no tile of the completing kind
+        const int first = ByteOf(below, kLower[o]);
+        const int i = first > p - 4 ? first : p - 4;
+        if (i >= ByteOf(below, kLower[o] + 1) || i >= n - 1) continue;
+        // All copies of a kind share its suit, so one check stands for the whole block.
+        if (!IsSameSuit(h[i], d) || !HandChecker::IsRun(d, h[i], h[p])) continue;
+        if (out == nullptr) return true;
+        out->emplace_back(MELD_CHI, h[i], d, h[p]);
+        found = true;
     }
     return found;
 }
 
 bool HandChecker::FindChi(TileCode d, const TileCode* h, int n, std::vector<MeldRecord>* out) const {
     if (n < 2 || h == nullptr || !IsNumberTile(d)) return false;
-    if (n <= kMaskTiles && IsSortedHand(h, n)) return FindChiSorted(d, h, n, out);
+    uint64_t below = 0;
+    if (n <= kCountedTiles && CountBelowSorted(h, n, KindOf(d), &below)) return FindChiSorted(d, h, n, below, out);
     bool found = false;
     TileCode lastLower = 0;
     for (int i = 0; i < n - 1; ++i) {
