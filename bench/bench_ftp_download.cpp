@@ -1,5 +1,6 @@
 // A 200 MB file from the local pyftpdlib server: downloaded by the library's FTP client and
-// by curl from the same server, one run each, into a temporary folder that is removed after.
+// by curl from the same server in the same mode (passive, then active), one run each, into a
+// temporary folder that is removed after. --benchmark_repetitions=N gives medians.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -40,6 +41,8 @@ struct Setup {
             ::close(fd);
         }
         server = std::make_unique<PyFtpServer>(root.path());
+        // The library writes its log into the working folder.
+        if (::chdir(local.path().c_str()) != 0) std::perror("chdir");
     }
 };
 
@@ -50,12 +53,12 @@ Setup& Shared() {
 
 int Quiet(int, void*, void*) { return 0; }
 
-void BM_VandrelDownload(benchmark::State& state) {
+void BM_VandrelDownload(benchmark::State& state, bool passive) {
     Setup& s = Shared();
     for (auto _ : state) {
         Download d(s.server->port());
         d.entries = {MakeEntry("big.bin", s.local.path(), "big.bin", "")};
-        FtpSetParam(0, static_cast<int>(state.range(0)));
+        FtpSetParam(0, passive ? 1 : 0);
         int result = FtpFileDownload(d.get(), Quiet);
         if (result != kFtpAllDone) state.SkipWithError("download failed");
         ::unlink((s.local / "big.bin").c_str());
@@ -63,15 +66,19 @@ void BM_VandrelDownload(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kFileSize);
 }
 
-void BM_CurlDownload(benchmark::State& state) {
+void BM_CurlDownload(benchmark::State& state, bool passive) {
     Setup& s = Shared();
     std::string url = "ftp://patch:secret@127.0.0.1:" + std::to_string(s.server->port()) + "/big.bin";
     std::string target = s.local / "curl.bin";
     for (auto _ : state) {
         pid_t pid = ::fork();
         if (pid == 0) {
-            ::execl("/usr/bin/curl", "curl", "-s", "-o", target.c_str(), url.c_str(),
-                    static_cast<char*>(nullptr));
+            if (passive)
+                ::execl("/usr/bin/curl", "curl", "-s", "-o", target.c_str(), url.c_str(),
+                        static_cast<char*>(nullptr));
+            else
+                ::execl("/usr/bin/curl", "curl", "-s", "-P", "-", "-o", target.c_str(),
+                        url.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         int status = 0;
@@ -84,10 +91,13 @@ void BM_CurlDownload(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_VandrelDownload)->Arg(1)->ArgName("passive")->Iterations(1)->UseRealTime()
+BENCHMARK_CAPTURE(BM_VandrelDownload, passive, true)->Iterations(1)->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VandrelDownload)->Arg(0)->ArgName("passive")->Iterations(1)->UseRealTime()
+BENCHMARK_CAPTURE(BM_CurlDownload, passive, true)->Iterations(1)->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CurlDownload)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VandrelDownload, active, false)->Iterations(1)->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CurlDownload, active, false)->Iterations(1)->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

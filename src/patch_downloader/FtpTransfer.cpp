@@ -4,8 +4,8 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <vector>
 
+#include "patch_downloader/BlockReceiver.h"
 #include "patch_downloader/FileTime.h"
 #include "patch_downloader/FtpClient.h"
 #include "patch_downloader/LogTable.h"
@@ -129,19 +129,20 @@ int CFtpClient::RetrieveFile(int index, const std::string& remoteDir,
 int CFtpClient::DownloadFile(int index, int total, int start) {
     long long counter = start;
     size_t block = total <= 2048 ? 2048 : total <= 4096 ? 4096 : 8192;
-    std::vector<char> buffer(block);
+    BlockReceiver receiver(dataSocket_, block, timeouts_.readMs);
     NotifyProgress(index, counter);
     for (;;) {
         // A stop leaves the file short; the caller reports it.
         if (StopRequested()) return 0;
-        long n = dataSocket_.Receive(buffer.data(), block, timeouts_.readMs);
+        const char* data = nullptr;
+        long n = receiver.Next(data);
         if (n == 0) return 1;
         if (n < 0) {
             TracePrintf("DownloadFile exception: %s\n",
                         n == platform::TcpSocket::kTimeout ? "timed out" : "receive failed");
             return 0;
         }
-        if (!localFile_.Write(buffer.data(), static_cast<size_t>(n))) {
+        if (!localFile_.Write(data, static_cast<size_t>(n))) {
             TracePrintf("DownloadFile exception: %s\n", "write failed");
             return 0;
         }

@@ -289,3 +289,52 @@ INSTANTIATE_TEST_SUITE_P(
         // The reply names another host; the data still goes to the control connection's.
         ModeCase{"PasvHostNotTrusted", 1, {"--masquerade", "127.0.0.2"}, {"PASV", "PASV"}}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+
+namespace {
+
+// Checks at each progress report that the temporary file already holds the reported bytes.
+struct WrittenBeforeReport {
+    static std::string part;
+    static int mismatches;
+    static int Callback(int code, void* p1, void* p2) {
+        CallbackLog::Callback(code, p1, p2);
+        int bytes = code == 0 ? *static_cast<int*>(p2) : -1;
+        struct stat st {};
+        if (bytes > 0 && ::stat(part.c_str(), &st) == 0 && st.st_size != bytes) ++mismatches;
+        return 0;
+    }
+};
+std::string WrittenBeforeReport::part;
+int WrittenBeforeReport::mismatches = 0;
+
+}  // namespace
+
+TEST_F(DownloadFixture, LargeFileIsWrittenAndReportedBlockByBlockInBothModes) {
+    std::string content(300001, '\0');
+    for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 + i / 977);
+    WriteFile(root / "large.bin", content);
+    PyFtpServer server(root.path());
+    WrittenBeforeReport::part = local / "large.bin.vandrel-part";
+    for (int passive : {1, 0}) {
+        FtpSetParam(1, passive);
+        CallbackLog::Clear();
+        WrittenBeforeReport::mismatches = 0;
+        Download d(server.port());
+        d.entries = {MakeEntry("large.bin", local.path(), "large.bin", "")};
+        ASSERT_EQ(FtpFileDownload(d.get(), WrittenBeforeReport::Callback), kFtpAllDone) << passive;
+        EXPECT_TRUE(ReadFile(local / "large.bin") == content) << passive;
+        EXPECT_EQ(WrittenBeforeReport::mismatches, 0) << passive;
+
+        auto progress = Reports(0);
+        ASSERT_GE(progress.size(), 2 + content.size() / 8192) << passive;
+        EXPECT_EQ(progress[0], (std::pair<int, int>{0, -1}));
+        EXPECT_EQ(progress[1], (std::pair<int, int>{0, 0}));
+        // One report per block of at most 8192 bytes, however the data arrived.
+        for (size_t i = 2; i < progress.size(); ++i) {
+            int step = progress[i].second - progress[i - 1].second;
+            EXPECT_TRUE(step > 0 && step <= 8192) << passive << " step " << step << " at " << i;
+        }
+        EXPECT_EQ(progress.back().second, static_cast<int>(content.size()));
+        ::unlink((local / "large.bin").c_str());
+    }
+}

@@ -145,6 +145,33 @@ TEST_F(DownloadFixture, AbortFromAnotherThreadThenTheNextDownloadStartsAfresh) {
 
 namespace {
 
+// Asks for a stop while the first received block is being reported.
+int AbortAtFirstBlock(int code, void* p1, void* p2) {
+    CallbackLog::Callback(code, p1, p2);
+    if (code == 0 && *static_cast<int*>(p2) > 0) FtpFileAbort(1);
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(DownloadFixture, AStopIsHonouredBeforeTheNextBlock) {
+    WriteFile(root / "big.bin", std::string(1000000, 'q'));
+    WriteFile(local / "big.bin", "old content");
+    PyFtpServer server(root.path());
+    Download d(server.port());
+    d.entries = {MakeEntry("big.bin", local.path(), "big.bin", "")};
+    EXPECT_EQ(FtpFileDownload(d.get(), AbortAtFirstBlock), kFtpInterrupted);
+    int blocks = 0;
+    for (const Report& r : CallbackLog::Reports())
+        if (r.code == 0 && r.b > 0) ++blocks;
+    // Bytes already received stay unused: nothing after the stop is written or reported.
+    EXPECT_EQ(blocks, 1);
+    EXPECT_TRUE(ReadFile(local / "big.bin") == "old content");
+    EXPECT_EQ(ListDir(local.path()), std::vector<std::string>{"big.bin"});
+}
+
+namespace {
+
 // Connects from 127.0.0.2 to the port named by a " > PORT h1,h2,h3,h4,p1,p2" trace line.
 int ConnectFromOtherHost(const std::string& portLine) {
     int n[6];
