@@ -3,61 +3,87 @@
 
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 HandChecker::~HandChecker() = default;
 
 namespace {
 
 constexpr int kMaskTiles = 16;
-constexpr int kCountedTiles = 255;  // counts kept one per byte
 
-// Bit i set when h[i] has the kind; n at most kMaskTiles.
-uint32_t KindMask(const TileCode* h, int n, int kind) {
+// The hand loops below take four tiles a step where SSE2 is there (it always is on x86-64):
+// the claim checks run on every discard. The scalar loops finish the last one to three.
+#ifdef __SSE2__
+__m128i Load4(const TileCode* h) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(h)); }
+uint32_t Mask4(__m128i allOrNone) { return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(allOrNone))); }
+#endif
+
+// Bit i set when h[i] is of the same kind as tile; n at most kMaskTiles.
+uint32_t KindMask(const TileCode* h, int n, TileCode tile) {
     uint32_t m = 0;
-    for (int i = 0; i < n; ++i) m |= static_cast<uint32_t>(KindOf(h[i]) == kind) << i;
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i kind = _mm_set1_epi32(tile & ~3), kindBits = _mm_set1_epi32(~3);
+    for (; i + 4 <= n; i += 4) m |= Mask4(_mm_cmpeq_epi32(_mm_and_si128(Load4(h + i), kindBits), kind)) << i;
+#endif
+    for (; i < n; ++i) m |= static_cast<uint32_t>(IsSameKind(h[i], tile)) << i;
     return m;
 }
 
-int LowestBit(uint32_t m) { return __builtin_ctz(m); }
-
-// Byte j of a packed count.
-int ByteOf(uint64_t packed, int j) { return static_cast<int>((packed >> (8 * j)) & 0xFF); }
-
-// One pass over the hand: false when it is not in ascending order, else in byte j of *below
-// the number of tiles of a kind below kd - 2 + j (j = 0..5). A tile counts in every byte
-// from the first boundary above its kind up; bytes 6 and 7 only collect overflow.
-bool CountBelowSorted(const TileCode* h, int n, int kd, uint64_t* below) {
-    constexpr uint64_t kOnes = 0x0101010101010101ULL;
-    uint64_t packed = 0;
-    bool descending = false;
-    TileCode previous = h[0];
-    for (int i = 0; i < n; ++i) {
-        const int first = KindOf(h[i]) - kd + 3;
-        const int byte = first < 0 ? 0 : (first > 6 ? 6 : first);
-        packed += kOnes << (8 * byte);
-        descending |= h[i] < previous;
-        previous = h[i];
+// masks[j] = KindMask for the kind firstKind + j, j = 0..4, in one pass.
+void KindMasks5(const TileCode* h, int n, int firstKind, uint32_t* masks) {
+    for (int j = 0; j < 5; ++j) masks[j] = 0;
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 4 <= n; i += 4) {
+        const __m128i kinds = _mm_srai_epi32(Load4(h + i), 2);
+        for (int j = 0; j < 5; ++j) masks[j] |= Mask4(_mm_cmpeq_epi32(kinds, _mm_set1_epi32(firstKind + j))) << i;
     }
-    *below = packed;
-    return !descending;
+#endif
+    for (; i < n; ++i)
+        for (int j = 0; j < 5; ++j) masks[j] |= static_cast<uint32_t>(KindOf(h[i]) == firstKind + j) << i;
 }
+
+bool IsSortedHand(const TileCode* h, int n) {
+    int i = 1;
+#ifdef __SSE2__
+    __m128i descending = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) descending = _mm_or_si128(descending, _mm_cmpgt_epi32(Load4(h + i - 1), Load4(h + i)));
+    if (Mask4(descending) != 0) return false;
+#endif
+    for (; i < n; ++i)
+        if (h[i] < h[i - 1]) return false;
+    return true;
+}
+
+int LowestBit(uint32_t m) { return __builtin_ctz(m); }
+int HighestBit(uint32_t m) { return 31 - __builtin_clz(m); }
 
 }  // namespace
 
-// In a sorted hand each kind sits in one block, found from the counts of lower tiles. The
-// lower hand tile of a run is two below, one below or one above the discard, and the tile
-// that completes it the first copy of the kind that follows. A lower tile pairs with it
-// only within four positions, so the first usable copy is the first one at most four before.
-static bool FindChiSorted(TileCode d, const TileCode* h, int n, uint64_t below, std::vector<MeldRecord>* out) {
-    // Lower kind (two below, one below, one above the discard) and the kind completing it,
-    // as byte indices from two below.
+// In a sorted hand each kind sits in one block of positions. The lower hand tile of a run is
+// two below, one below or one above the discard, and the tile that completes it the first
+// copy of the kind that follows. A lower tile pairs with it only within four positions, so
+// the first usable copy is the first one at most four before.
+static bool FindChiSorted(TileCode d, const TileCode* h, int n, std::vector<MeldRecord>* out) {
+    uint32_t masks[5];  // kinds from two below the discard to two above
+    KindMasks5(h, n, KindOf(d) - 2, masks);
+    // Lower kind (two below, one below, one above the discard) and the kind completing it.
     static constexpr int kLower[3] = {0, 1, 3}, kUpper[3] = {1, 3, 4};
     bool found = false;
     for (int o = 0; o < 3; ++o) {
-        const int p = ByteOf(below, kUpper[o]);
-        if (ByteOf(below, kUpper[o] + 1) == p) continue;  // no tile of the completing kind
-        const int first = ByteOf(below, kLower[o]);
+        const uint32_t lower = masks[kLower[o]], upper = masks[kUpper[o]];
+        if (lower == 0 || upper == 0) continue;
+        const int p = LowestBit(upper);
+        const int first = LowestBit(lower);
         const int i = first > p - 4 ? first : p - 4;
-        if (i >= ByteOf(below, kLower[o] + 1) || i >= n - 1) continue;
+        if (i > HighestBit(lower) || i >= n - 1) continue;
         // All copies of a kind share its suit, so one check stands for the whole block.
         if (!IsSameSuit(h[i], d) || !HandChecker::IsRun(d, h[i], h[p])) continue;
         if (out == nullptr) return true;
@@ -69,8 +95,7 @@ static bool FindChiSorted(TileCode d, const TileCode* h, int n, uint64_t below, 
 
 bool HandChecker::FindChi(TileCode d, const TileCode* h, int n, std::vector<MeldRecord>* out) const {
     if (n < 2 || h == nullptr || !IsNumberTile(d)) return false;
-    uint64_t below = 0;
-    if (n <= kCountedTiles && CountBelowSorted(h, n, KindOf(d), &below)) return FindChiSorted(d, h, n, below, out);
+    if (n <= kMaskTiles && IsSortedHand(h, n)) return FindChiSorted(d, h, n, out);
     bool found = false;
     TileCode lastLower = 0;
     for (int i = 0; i < n - 1; ++i) {
@@ -92,7 +117,7 @@ bool HandChecker::FindPeng(TileCode d, const TileCode* h, int n, MeldRecord* out
     if (n < 2 || h == nullptr) return false;
     int i = -1;
     if (n <= kMaskTiles) {
-        const uint32_t m = KindMask(h, n, KindOf(d));
+        const uint32_t m = KindMask(h, n, d);
         const uint32_t pairs = m & (m >> 1);
         if (pairs != 0) i = LowestBit(pairs);
     } else {
@@ -108,7 +133,7 @@ bool HandChecker::FindMingGang(TileCode d, const TileCode* h, int n, MeldRecord*
     if (n < 3 || h == nullptr) return false;
     int i = -1;
     if (n <= kMaskTiles) {
-        const uint32_t m = KindMask(h, n, KindOf(d));
+        const uint32_t m = KindMask(h, n, d);
         const uint32_t triples = m & (m >> 1) & (m >> 2);
         if (triples != 0) i = LowestBit(triples);
     } else {
