@@ -7,10 +7,6 @@
 #include <emmintrin.h>
 #endif
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 HandChecker::~HandChecker() = default;
 
 namespace {
@@ -25,7 +21,7 @@ uint32_t Mask4(__m128i allOrNone) { return static_cast<uint32_t>(_mm_movemask_ps
 #endif
 
 // Bit i set when h[i] is of the same kind as tile; n at most kMaskTiles.
-uint32_t KindMask(const TileCode* h, int n, TileCode tile) {
+inline uint32_t KindMask(const TileCode* h, int n, TileCode tile) {
     uint32_t m = 0;
     int i = 0;
 #ifdef __SSE2__
@@ -43,11 +39,14 @@ void KindMasks5(const TileCode* h, int n, int firstKind, uint32_t* masks) {
 #ifdef __SSE2__
     for (; i + 4 <= n; i += 4) {
         const __m128i kinds = _mm_srai_epi32(Load4(h + i), 2);
+#pragma GCC unroll 5  // keeps the five masks in registers
         for (int j = 0; j < 5; ++j) masks[j] |= Mask4(_mm_cmpeq_epi32(kinds, _mm_set1_epi32(firstKind + j))) << i;
     }
 #endif
-    for (; i < n; ++i)
-        for (int j = 0; j < 5; ++j) masks[j] |= static_cast<uint32_t>(KindOf(h[i]) == firstKind + j) << i;
+    for (; i < n; ++i) {
+        const unsigned j = static_cast<unsigned>(KindOf(h[i]) - firstKind);
+        if (j < 5) masks[j] |= 1u << i;
+    }
 }
 
 bool IsSortedHand(const TileCode* h, int n) {

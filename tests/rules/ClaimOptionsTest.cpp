@@ -122,3 +122,43 @@ TEST(ClaimOptions, ChiAgreesWithAFullScan) {
     }
     EXPECT_GT(withOptions, 3000);
 }
+
+// All three claims against full scans on hands of every size up to sixteen, sorted and
+// unsorted, of few kinds so that pairs and triples of the discard's kind are common.
+TEST(ClaimOptions, AllClaimsAgreeWithFullScansOnEveryHandSize) {
+    std::mt19937 rng(5);
+    HandChecker checker;
+    int pengs = 0, kongs = 0;
+    for (int round = 0; round < 20000; ++round) {
+        int used[160] = {};
+        std::vector<TileCode> hand;
+        const int n = 1 + round % 16;
+        while (static_cast<int>(hand.size()) < n) {
+            const int r = static_cast<int>(rng() % 8);
+            const int kind = r < 6 ? 3 + r : 64 + (r - 6);  // 3m..8m, east, south
+            if (used[kind] < 4) hand.push_back(kind * 4 + used[kind]++);
+        }
+        if (round % 3 != 0) std::sort(hand.begin(), hand.end());
+        // A kind of the hand or a neighbour of one.
+        const TileCode d = (KindOf(hand[rng() % hand.size()]) + static_cast<int>(rng() % 3) - 1) * 4 + 3;
+
+        std::vector<MeldRecord> chi;
+        checker.FindChi(d, hand, &chi);
+        ASSERT_EQ(chi, reference::FindChi(d, hand)) << round;
+        MeldRecord got, want;
+        const bool peng = reference::FindPeng(d, hand, &want);
+        ASSERT_EQ(checker.FindPeng(d, hand, &got), peng) << round;
+        if (peng) {
+            ASSERT_EQ(got, want) << round;
+        }
+        const bool kong = reference::FindMingGang(d, hand, &want);
+        ASSERT_EQ(checker.FindMingGang(d, hand, &got), kong) << round;
+        if (kong) {
+            ASSERT_EQ(got, want) << round;
+        }
+        pengs += peng;
+        kongs += kong;
+    }
+    EXPECT_GT(pengs, 3000);
+    EXPECT_GT(kongs, 500);
+}

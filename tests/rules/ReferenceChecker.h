@@ -101,4 +101,25 @@ inline std::vector<MeldRecord> FindChi(TileCode d, const std::vector<TileCode>& 
     return out;
 }
 
+// Pung and kong on a discard: the first two or three neighbours of its kind.
+inline bool FindPeng(TileCode d, const std::vector<TileCode>& h, MeldRecord* out) {
+    for (size_t k = 0; k + 1 < h.size(); ++k) {
+        if (IsSameKind(d, h[k]) && IsSameKind(d, h[k + 1])) {
+            *out = MeldRecord(MELD_PENG, h[k], d, h[k + 1]);
+            return true;
+        }
+    }
+    return false;
+}
+
+inline bool FindMingGang(TileCode d, const std::vector<TileCode>& h, MeldRecord* out) {
+    for (size_t k = 0; k + 2 < h.size(); ++k) {
+        if (IsSameKind(d, h[k]) && IsSameKind(d, h[k + 1]) && IsSameKind(d, h[k + 2])) {
+            *out = MeldRecord(MELD_MINGGANG, h[k], d, h[k + 1], h[k + 2]);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace reference
