@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BlitReference.h"
+#include "PsdWriter.h"
 #include "cdx/CDXClip.h"
 #include "cdx/CDXScreen.h"
 #include "cdx/CDXSoftBlit.h"
@@ -58,17 +59,8 @@ void Paint(platform::Surface& s, int depth, std::mt19937& rng) {
 
 // A raw four-channel layered image of w x h, so that the source has an alpha plane.
 std::string WritePsd(int w, int h) {
-    std::vector<uint8_t> b = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 4};
-    auto be32 = [&b](uint32_t v) { for (int i = 3; i >= 0; --i) b.push_back(uint8_t(v >> (8 * i))); };
-    be32(uint32_t(h));
-    be32(uint32_t(w));
-    b.insert(b.end(), {0, 8, 0, 3});
-    be32(0);
-    be32(0);
-    be32(0);
-    b.insert(b.end(), {0, 0});
     std::mt19937 rng(3);
-    for (int i = 0; i < 4 * w * h; ++i) b.push_back(uint8_t(rng()));
+    const std::vector<uint8_t> b = psd::Raw(w, h, 4, [&rng](int, int) { return uint8_t(rng()); });
     std::string path = "/tmp/bench_cdx_" + std::to_string(w) + "x" + std::to_string(h) + ".psd";
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(b.data(), 1, b.size(), f);

@@ -10,6 +10,21 @@
 #include "widgets/GLScreen.h"
 #include "widgets/WidgetCodes.h"
 
+namespace {
+
+// Allocates the device sprite and builds it with make; a failed build leaves no sprite.
+template <typename Make>
+bool BuildSprite(std::shared_ptr<cdx::CDXSprite>& holder, Make make) {
+    cdx::CDXSprite* s = new (std::nothrow) cdx::CDXSprite();
+    if (!s) throw GLTextException("Sprite allocate failed");
+    holder.reset(s);
+    if (make(*s)) return true;
+    holder.reset();
+    return false;
+}
+
+}  // namespace
+
 GLSprite::GLSprite() = default;
 
 GLSprite::GLSprite(int baseId, GLScreen* screen, int left, int top, int right, int bottom,
@@ -66,14 +81,11 @@ BOOL GLSprite::Create(int baseId, GLScreen* screen, int left, int top, int right
                       int frameCount, BOOL visible) {
     if (!screen) return FALSE;
     m_pScreen = screen;
-    cdx::CDXSprite* s = new (std::nothrow) cdx::CDXSprite();
-    if (!s) throw GLTextException("Sprite allocate failed");
-    m_Sprite.reset(s);
-    if (!s->Create(screen->GetCDXScreen(), archive ? archive->GetResource() : nullptr, strip,
-                   frameWidth, frameHeight, frameCount, TRUE)) {
-        m_Sprite.reset();
+    if (!BuildSprite(m_Sprite, [&](cdx::CDXSprite& s) {
+            return s.Create(screen->GetCDXScreen(), archive ? archive->GetResource() : nullptr, strip,
+                            frameWidth, frameHeight, frameCount, TRUE);
+        }))
         return FALSE;
-    }
     SetUp(baseId, screen, left, top, right, bottom, frameWidth, frameHeight, frameCount, visible);
     return TRUE;
 }
@@ -83,13 +95,10 @@ BOOL GLSprite::CreateFromFile(int baseId, GLScreen* screen, int left, int top, i
                               int frameCount, BOOL visible) {
     if (!screen) return FALSE;
     m_pScreen = screen;
-    cdx::CDXSprite* s = new (std::nothrow) cdx::CDXSprite();
-    if (!s) throw GLTextException("Sprite allocate failed");
-    m_Sprite.reset(s);
-    if (!s->Create(screen->GetCDXScreen(), file, frameWidth, frameHeight, frameCount, TRUE)) {
-        m_Sprite.reset();
+    if (!BuildSprite(m_Sprite, [&](cdx::CDXSprite& s) {
+            return s.Create(screen->GetCDXScreen(), file, frameWidth, frameHeight, frameCount, TRUE);
+        }))
         return FALSE;
-    }
     SetUp(baseId, screen, left, top, right, bottom, frameWidth, frameHeight, frameCount, visible);
     return TRUE;
 }

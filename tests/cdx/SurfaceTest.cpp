@@ -6,6 +6,7 @@
 #include "ArchiveWriter.h"
 #include "BlitReference.h"
 #include "DeviceFixture.h"
+#include "PsdWriter.h"
 #include "cdx/CDXErrorCodes.h"
 #include "cdx/CDXResource.h"
 #include "cdx/CDXSoftBlit.h"
@@ -315,19 +316,9 @@ TEST_F(CdxDeviceTest, CreationFailuresShowTheirBoxes) {
 
 namespace {
 
-// A raw layered image of w x h with the given channels; channel c of pixel i is 10 * c + i.
+// A raw layered image of w x h with the given channels; no alpha in the fourth.
 void WritePsd(const char* name, int w, int h, int channels) {
-    archive::Bytes b = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, uint8_t(channels)};
-    auto be32 = [&b](uint32_t v) { for (int i = 3; i >= 0; --i) b.push_back(uint8_t(v >> (8 * i))); };
-    be32(uint32_t(h));
-    be32(uint32_t(w));
-    b.insert(b.end(), {0, 8, 0, 3});
-    be32(0);
-    be32(0);
-    be32(0);
-    b.insert(b.end(), {0, 0});
-    for (int c = 0; c < channels; ++c)
-        for (int i = 0; i < w * h; ++i) b.push_back(uint8_t(c == 3 ? 0 : 40 * c + 8 * i));
+    archive::Bytes b = psd::Raw(w, h, channels, [](int c, int i) { return uint8_t(c == 3 ? 0 : 40 * c + 8 * i); });
     archive::WriteFile(name, b);
 }
 
