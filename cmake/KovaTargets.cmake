@@ -63,3 +63,17 @@ function(kova_bench name)
   add_executable(${name} ${K_SOURCES})
   target_link_libraries(${name} PRIVATE kova_warnings kova_charset benchmark::benchmark ${K_LIBS})
 endfunction()
+
+# kova_game_part(name LIBS libs...)
+# One folder of the game program (frame, session, scene, panels, shop): an OBJECT library of
+# the folder's sources but main.cpp. The folders define CMainFrame methods for one another,
+# so they are only ever linked together: through kova_game, which carries the objects of
+# every part and their dependencies, and which `kova` and every game test program link.
+add_library(kova_game INTERFACE)
+function(kova_game_part name)
+  cmake_parse_arguments(K "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  kova_library(${name} OBJECT SOURCES ${sources} PUBLIC_LIBS ${K_LIBS})
+  target_link_libraries(kova_game INTERFACE ${name} $<TARGET_OBJECTS:${name}>)
+endfunction()

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win_types.h"
@@ -24,6 +25,8 @@ public:
     using Entry = MessageMapEntry<T>;
 
     MessageMap(std::initializer_list<Entry> entries) : entries_(entries) {}
+    // A table assembled from parts (the main frame's, from each subsystem's entries).
+    explicit MessageMap(std::vector<Entry> entries) : entries_(std::move(entries)) {}
 
     // TRUE when an entry took the message; its handler's result goes to `result`.
     bool Dispatch(T& target, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) const {

@@ -1,0 +1,4 @@
+// What the in-game panels contribute to the main frame's tables.
+#include "frame/CMainFrame.h"
+
+CMainFrame::MessageEntries CMainFrame::PanelsMessageEntries() { return {}; }
