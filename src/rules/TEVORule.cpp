@@ -203,8 +203,13 @@ bool TEVORule::DropTile(TileCode tile) {
     return true;
 }
 
+// The unclaimed discard joins the river. With no discard pending, the tile is taken as the
+// server restates it (a hand restored mid-way for a watcher or a rejoining player); a tile
+// other than the pending discard, or one already in the river, is refused.
 bool TEVORule::AddToRiver(TileCode tile) {
-    if (!IsOffered(tile) || m_Discards.size() >= static_cast<size_t>(MAX_DISCARDS)) return false;
+    if (!IsValidTile(tile) || m_Discards.size() >= static_cast<size_t>(MAX_DISCARDS)) return false;
+    if (m_nLastDiscard != 0 && tile != m_nLastDiscard) return false;
+    if (std::find(m_Discards.begin(), m_Discards.end(), tile) != m_Discards.end()) return false;
     m_Discards.push_back(tile);
     m_nLastDiscard = 0;
     if (m_Discards.size() >= 4) m_bFirstRound = false;
@@ -299,10 +304,14 @@ bool TEVORule::HuPai(int seat, TileCode tile, bool /*flowerWin*/) {
     }
     // On a discard, a robbed kong tile or a robbed flower.
     const bool offered = tile == m_nLastDiscard || tile == m_nKongTile || tile == m_nLastFlower;
-    if (!IsValidTile(tile) || !offered || !HasRoomFor(seat, 1)) return false;
+    if (!IsValidTile(tile) || !offered) return false;
+    // A hand the server has restated already holds the winning tile.
+    std::vector<TileCode>& hand = m_Seats[seat].hand;
+    const bool held = std::find(hand.begin(), hand.end(), tile) != hand.end();
+    if (!held && !HasRoomFor(seat, 1)) return false;
     m_bHandOver = true;
     m_nLastDrawn = tile;
-    InsertTileSorted(m_Seats[seat].hand, tile);
+    if (!held) InsertTileSorted(hand, tile);
     m_Winners.push_back(seat);
     if (m_Losers.empty()) m_Losers.push_back(m_nCurrentSeat);
     return true;

@@ -130,6 +130,45 @@ TEST(TEVORule, FirstGoAroundEndsWithTheFourthDiscard) {
     EXPECT_FALSE(h.rule.IsFirstRound());
 }
 
+// A watcher or a rejoining player gets the river restated: every tile is taken as given (a
+// tile twice is not), the go-around ends with the fourth, and the last discard is recorded.
+TEST(TEVORule, RestoredRiverIsTakenAsTheServerGivesIt) {
+    TEVORule r;
+    TileNotation n;
+    ASSERT_TRUE(r.SetTableStatus(0, 1, 1, 0, 3, false));
+    const auto river = n("1m 9p E C 5s");
+    for (size_t i = 0; i < river.size(); ++i) {
+        ASSERT_TRUE(r.AddToRiver(river[i])) << i;
+        EXPECT_EQ(r.IsFirstRound(), i < 3) << i;
+    }
+    EXPECT_FALSE(r.AddToRiver(river[2]));
+    EXPECT_EQ(r.GetDiscards(), river);
+    const TileCode last = n.One("6s");
+    ASSERT_TRUE(r.DropTile(last));
+    EXPECT_EQ(r.GetLastDiscard(), last);
+    ASSERT_TRUE(r.HuPai(0, last));
+}
+
+// The hand revealed before a win on a discard already holds the winning tile: the win is
+// recorded without a fifteenth tile. A full hand without that tile is still refused.
+TEST(TEVORule, WinOnADiscardIntoAHandThatHoldsTheTile) {
+    MidHand h;
+    const TileCode d = h.n.One("9s");
+    ASSERT_TRUE(h.rule.DropTile(d));
+    auto revealed = h.n("123m 456m 789p 11s 99s");
+    revealed.push_back(d);
+    ASSERT_TRUE(h.rule.SetHand(2, 14, revealed.data()));
+    const auto full = h.n("111m 222m 333m 444m 55m");
+    ASSERT_TRUE(h.rule.SetHand(3, 14, full.data()));
+    EXPECT_FALSE(h.rule.HuPai(3, d));
+    ASSERT_TRUE(h.rule.HuPai(2, d));
+    EXPECT_EQ(h.rule.GetHand(2).size(), 14u);
+    EXPECT_EQ(std::count(h.rule.GetHand(2).begin(), h.rule.GetHand(2).end(), d), 1);
+    EXPECT_EQ(h.rule.GetWinnerSeats(), (std::vector<int>{2}));
+    EXPECT_EQ(h.rule.GetLoserSeats(), (std::vector<int>{1}));
+    EXPECT_EQ(h.rule.GetLastDrawn(), d);
+}
+
 TEST(TEVORule, TwoWinnersOnOneDiscard) {
     MidHand h;
     const TileCode d = h.n.One("7s");
@@ -361,7 +400,9 @@ TEST(TEVORule, BadEventsLeaveTheStateUnchanged) {
         {"claim with bad tiles",
          [](TEVORule& r, TileNotation& n) { return r.DropTile(n.One("4s")) && r.SetCurrentSeat(2); },
          [](TEVORule& r, TileNotation&) { return r.MingGang(r.GetLastDiscard(), 1, 2, 3); }},
-        {"river without a discard", none, [](TEVORule& r, TileNotation& n) { return r.AddToRiver(n.One("7m")); }},
+        {"river with another tile pending", [](TEVORule& r, TileNotation& n) { return r.DropTile(n.One("7m")); },
+         [](TEVORule& r, TileNotation& n) { return r.AddToRiver(n.One("8m")); }},
+        {"river of no tile", none, [](TEVORule& r, TileNotation&) { return r.AddToRiver(0); }},
         {"river twice",
          [](TEVORule& r, TileNotation& n) {
              const TileCode t = n.One("7m");
