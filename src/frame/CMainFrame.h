@@ -7,8 +7,28 @@
 #include <vector>
 
 // ---- includes: frame
+#include <string>
+#include <utility>
+
+#include "cdx/CDXInputDevice.h"
+#include "cdx/CDXSound.h"
+#include "foundation/Flag.h"
+#include "foundation/IniFile.h"
+#include "foundation/NameTable.h"
+#include "foundation/OwnerPtr.h"
+#include "frame/CFrameView.h"
+#include "frame/HallConfig.h"
 #include "platform/FrameWindow.h"
 #include "platform/MessageMap.h"
+#include "rules/HandChecker.h"
+#include "rules/TEVORule.h"
+#include "widgets/GLListBox.h"
+#include "widgets/GLMotionType.h"
+#include "widgets/GLNotifySink.h"
+#include "widgets/GLResource.h"
+#include "widgets/GLScreen.h"
+#include "widgets/GLSprite.h"
+struct KeyHit;
 
 // ---- includes: session
 
@@ -28,26 +48,295 @@ public:
     // subsystem's contributions below (frame/MainFrameMessageMap.cpp).
     static const platform::MessageMap<CMainFrame>& GetMessageMap();
     static MessageEntries FrameMessageEntries();
-    // The start-up steps (InitDirectX, Initialize) are assembled the same way: the frame
-    // declares the step table type and its own steps here, each subsystem its contribution
-    // in its section.
+
+    // ---- start-up steps ----
+    // Initialize (WM_INIT_STEP, steps 0 to 6) and InitDirectX (WM_INITDX_STEP, steps 0 to 36)
+    // run the steps of one table, assembled from every subsystem's XxxStartupSteps() and
+    // sorted by step, then order. To add a step: in your folder's tables file return
+    //     {{/*initialize*/}, {{21, 0, &CMainFrame::InitDXStepDice, "dice"}}}
+    // from XxxStartupSteps(), with the method declared in your section. A step number that
+    // no subsystem supplies is passed over (InitDirectX still renders a frame for it and
+    // shows the loading frame of its number). Several entries of one step run by `order`;
+    // Initialize step 6 uses session 10 (name lists), shop 20 (popups, crystal map),
+    // frame 90 (finish).
+    enum StepResult {
+        STEP_FAILED = -1,  // the step reported its failure (FailStep, or its own box and
+                           // WM_CLOSE): the sequence stops
+        STEP_NEXT = 0,     // done: the machinery posts the next step
+        STEP_WAIT = 1      // the step handed over and posted what comes next itself
+    };
+    using StepHandler = StepResult (CMainFrame::*)();
+    struct StartupStep {
+        int step;
+        int order;
+        StepHandler run;
+        const char* name;
+    };
+    struct StartupSteps {
+        std::vector<StartupStep> initialize;
+        std::vector<StartupStep> initDirectX;
+    };
+    static constexpr int INIT_STEPS = 7;
+    static constexpr int INITDX_STEPS = 37;
+    static StartupSteps FrameStartupSteps();
+    static const StartupSteps& GetStartupSteps();
+    // The failure convention of a step: a box owned by the frame (caption "Lumo麻將館", stop
+    // icon), WM_CLOSE posted, STEP_FAILED.
+    StepResult FailStep(const char* text);
+
+    // ---- hooks into the other subsystems ----
+    // Where the frame's commands, timers, mouse handlers, start-up and teardown call a method
+    // of another subsystem, they call it through these slots; an empty slot is skipped (the
+    // subsystem is not built yet). Each subsystem fills its own slots in XxxHooks(hooks):
+    //     hooks.PressLeft = &CMainFrame::PressLeft;
+    struct SettingRefs {
+        int* tone = nullptr;       // the phrase panel's voice tone (0 to 3)
+        int* values[7] = {};       // the setting panel's "BGM" ... "Cash"
+    };
+    struct Hooks {
+        // panels
+        void (CMainFrame::*AnimeStatus)() = nullptr;             // first in every frame
+        void (CMainFrame::*ScrollMessageUp)() = nullptr;         // Page Up
+        void (CMainFrame::*ScrollMessageDown)() = nullptr;       // Page Down
+        void (CMainFrame::*SendPhraseHotkey)(int, BOOL) = nullptr;  // F1..F8, Shift
+        void (CMainFrame::*ToggleScoreTip)() = nullptr;          // left Shift
+        LRESULT (CMainFrame::*OnScoreMenuFinish)(WPARAM, LPARAM) = nullptr;  // Space, timer 109
+        LRESULT (CMainFrame::*OnCycleMenuFinish)(WPARAM, LPARAM) = nullptr;  // Space, timer 110
+        BOOL (CMainFrame::*IsScoreMenuShown)() = nullptr;
+        BOOL (CMainFrame::*IsCycleMenuShown)() = nullptr;
+        // Tab: toggles the choice of the shown score sheet, else of the shown cycle sheet
+        // (the chosen option's box checked); TRUE when one was shown.
+        BOOL (CMainFrame::*ToggleSheetChoice)() = nullptr;
+        int (CMainFrame::*UpdateScoreCountdown)() = nullptr;     // timer 109: 1 when time is up
+        void (CMainFrame::*UpdateWaitTime)() = nullptr;          // timer 108
+        // Timer 111: while the turn countdown runs, the seconds left (CountdownRemaining)
+        // when they differ from the value shown last (then shown); -1 otherwise.
+        int (CMainFrame::*TurnCountdownTick)(DWORD now) = nullptr;
+        int (CMainFrame::*InfoSlideStep)() = nullptr;            // 1 when the slide ended
+        void (CMainFrame::*TakeDownBubble)(int position) = nullptr;         // timer 106
+        void (CMainFrame::*TakeDownEmotionBubble)(int position) = nullptr;  // timer 117
+        void (CMainFrame::*HideEmotionTip)() = nullptr;                     // timer 118
+        // REQUEST_EMOTION: slot 0..13 takes the text; showOnLabel: the tip label shows it too.
+        void (CMainFrame::*SetEmotionText)(int slot, const char* text, BOOL showOnLabel) = nullptr;
+        void (CMainFrame::*ChatInputFocus)(BOOL on) = nullptr;   // chat input: Active+SetFocus / KillFocus
+        void (CMainFrame::*CloseOpenPanels)() = nullptr;         // Escape: picture, phrase, list, query, settings
+        BOOL (CMainFrame::*CloseFirstOpenPanel)() = nullptr;     // right click: picture, phrase, list, query
+        void (CMainFrame::*SettingButtonHover)(POINT point) = nullptr;  // mouse move
+        SettingRefs (CMainFrame::*SettingStorage)() = nullptr;   // where the eight settings live
+        // scene
+        void (CMainFrame::*AnimeDeal)() = nullptr;               // timer 102
+        void (CMainFrame::*AnimeSort)() = nullptr;               // timer 103
+        void (CMainFrame::*AnimeDice)() = nullptr;               // per frame while rolling or settling
+        void (CMainFrame::*ResetDice)() = nullptr;               // timer 107
+        void (CMainFrame::*BeginAnimeDeal)() = nullptr;          // timer 107
+        void (CMainFrame::*DeAnimeRiseStake)() = nullptr;        // timer 116
+        void (CMainFrame::*PressLeft)() = nullptr;
+        void (CMainFrame::*PressRight)() = nullptr;
+        void (CMainFrame::*PressUp)() = nullptr;
+        void (CMainFrame::*PressDown)() = nullptr;
+        void (CMainFrame::*PressNumber)(int digit) = nullptr;
+        void (CMainFrame::*CancelActionMenu)(BOOL sendPass) = nullptr;
+        void (CMainFrame::*PerformActionButton)() = nullptr;
+        void (CMainFrame::*PickChiChoice)() = nullptr;
+        void (CMainFrame::*PickGangChoice)() = nullptr;
+        void (CMainFrame::*PopAction)() = nullptr;
+        void (CMainFrame::*PlaySound)(const char* wave) = nullptr;   // the turn countdown's warning
+        void (CMainFrame::*PlayBGM)(const char* wave) = nullptr;     // the loading music
+        void (CMainFrame::*StopAllSounds)() = nullptr;               // teardown
+        void (CMainFrame::*DeleteTileMenuWidgets)() = nullptr;       // teardown
+        // session
+        void (CMainFrame::*ActionDraw)() = nullptr;
+        void (CMainFrame::*ActionBuHua)() = nullptr;
+        void (CMainFrame::*ActionDrop)(BOOL) = nullptr;
+        void (CMainFrame::*SendKeepAlive)() = nullptr;           // timer 114
+        void (CMainFrame::*LeaveSession)() = nullptr;            // teardown: the binding deleted
+        void (CMainFrame::*DeleteTokenGraphics)() = nullptr;     // teardown: the item list's graphics
+        char* (CMainFrame::*ZoneNameField)() = nullptr;          // 1024 bytes (m_ParaServer's location)
+        // shop
+        BOOL (CMainFrame::*EscapeShopPopup)() = nullptr;         // Escape: hides at most one popup
+        BOOL (CMainFrame::*TabShop)() = nullptr;                 // Tab: token menu focus; TRUE when active
+        void (CMainFrame::*EndDelayTask)() = nullptr;            // teardown: the pending delay task
+    };
+    // Every subsystem's slots (FrameHooks fills none of another's).
+    static Hooks AssembleHooks();
+    Hooks m_Hooks;
+
+    // ---- the object ----
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // The status the program ends with: 0, or the first failure noted (the frame itself may
+    // be gone by then).
+    static int ExitStatus();
+    static void NoteFailure(int status = 1);
+    // The widgets' fatal failures end the program from deep inside a constructor: settings,
+    // temporary files and the session are put in order first.
+    void EmergencyTeardown();
+    // The widgets' exit handler (GLSetExitHandler): the emergency teardown of the live frame.
+    static void FatalWidgetFailure(int status, const std::string& text);
+
+    // Message handlers of the frame (Parts of the frame's own map).
+    LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT Initialize(WPARAM wParam, LPARAM lParam);
+    LRESULT InitDirectX(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFrameFlipped(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCopyData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClose(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+
+    // The frame's own start-up steps.
+    StepResult InitStepLobbyData();    // Initialize 0
+    StepResult InitStepArchives();     // Initialize 2
+    StepResult InitStepSettings();     // Initialize 3
+    StepResult InitStepHandOver();     // Initialize 4
+    StepResult InitStepFinish();       // Initialize 6, order 90
+    StepResult InitDXStepLoading();    // InitDirectX 0
+
+    void RenderFrame();
+    void PressEnter();
+    void PressEscape();
+    void PressSpace();
+    void PressTab();
+    void SaveScreenshot();
+    BOOL IsSlotFlagSet(int n) const { return m_HallConfig.IsFemaleCharacter(n); }
+
+    // The lobby's windows (0 when missing) and a request to one of them; FALSE when it is
+    // gone or gives no answer in time.
+    platform::WindowId FindLobbyWindow();
+    platform::WindowId FindRuleWindow();
+    bool SendLobbyRequest(platform::WindowId target, ULONG_PTR code, const char* data = nullptr);
+    // The eight settings where they live (the panels' members, or the frame's own store).
+    SettingRefs Settings();
+    void WriteSettings();
+
+    // Whether the display works in emulation (software) or hardware mode; both do here unless
+    // a test says otherwise.
+    static bool (*ProbeDisplayMode)(bool emulation);
+
+    static constexpr int SCREEN_WIDTH = 800;
+    static constexpr int SCREEN_HEIGHT = 600;
+    static constexpr int TEXT_SIZE = 4096;
+    static constexpr int ZONE_NAME_SIZE = 1024;
+
+    // Window timers of the frame.
+    enum {
+        TIMER_DEAL = 102, TIMER_SORT = 103, TIMER_SEAT = 105, TIMER_BUBBLE = 106,
+        TIMER_DICE = 107, TIMER_WAIT = 108, TIMER_SCORE = 109, TIMER_CYCLE = 110,
+        TIMER_TURN = 111, TIMER_OPTION = 113, TIMER_KEEPALIVE = 114, TIMER_LOBBY = 115,
+        TIMER_RISESTAKE = 116, TIMER_EMOTION = 117, TIMER_EMOTIONTIP = 118
+    };
+
+    // ---- members, in construction order ----
+    // Game-state switches (the scene's, the session's and the panels' among them).
+    t_Flag m_fServerSession, m_fInitialized, m_fPlaying, m_fViewer, m_fChatMode, m_fSound,
+        m_fQuanOverExit;
+    t_Flag m_fDealing, m_fSorting, m_fMayDraw, m_fMustDiscard, m_fBuHuaPending, m_fCanChi,
+        m_fCanPeng, m_fCanMingGang, m_fCanAnGang, m_fCanBuGang, m_fCanHu, m_fCanZiMo,
+        m_fCanDeclare, m_fRequestSent, m_fDeclare3, m_fDeclare4;
+    t_Flag m_fActionMenuShown, m_fChiMenuOpen, m_fGangMenuOpen, m_fDiceRolling, m_fDiceReveal,
+        m_fRiseStake, m_fSeatAnime, m_fHandOver, m_fHandLaid, m_fGameEnded;
+    t_Flag m_fRemoved, m_fLimitOut, m_fPlayerTypeKnown, m_fSeatsListed, m_fWaitStatusPanels,
+        m_fAutoPlay, m_fPause, m_fPauseUsed, m_fOptionLocked, m_fInfoSlide;
+
+    int m_nInitStep = 0;
+    int m_nInitDXStep = 0;
+    IniFile m_ParentEnvIni;  // "..\env.ini"
+    IniFile m_EnvIni;        // "resource\env.ini"
+    // Lobby texts, each NUL-terminated within its size.
+    char m_szJoinText[TEXT_SIZE] = {};     // answer 12
+    char m_szNameList[TEXT_SIZE] = {};     // answer 22
+    char m_szBlockList[TEXT_SIZE] = {};    // answer 23
+    char m_szCommandLine[TEXT_SIZE] = {};  // answer 102
+    char m_szZoneName[ZONE_NAME_SIZE] = {};  // answer 101 until the session's field exists
+    int m_Score[80] = {};  // the server's value of fan item i at index i
+    struct PhraseGuard {
+        DWORD dwTick = 0;
+        int nCount = 0;
+    };
+    PhraseGuard m_PhraseGuard[4];  // by server seat
+
+    GLWindowSink m_NotifySink;  // the frame's post queue, for the screen and the motion worker
+    t_OwnerPtr<GLMotionType> m_pMontionCtrl;
+    t_OwnerPtr<GLResource> m_pRes01, m_pRes02, m_pResGuild, m_pResEmotion;
+    // The view outlives the screen, which gives the view's handler back when it goes.
+    t_OwnerPtr<CFrameView> m_pView;
+    t_OwnerPtr<GLScreen> m_pScreen;
+    t_OwnerPtr<GLSprite> m_pPrograssFrame;
+    t_OwnerPtr<GLListBox> m_pMessageLog;
+    t_OwnerPtr<cdx::CDXSound> m_pSound;
+    int m_nSoundPan[4] = {};
+    int m_nSoundVolume[4] = {};
+
+    cdx::CDXInputDevice m_InputDevice;
+    DWORD m_dwLastKeyTick = 0;
+    DWORD m_dwDiceTick = 0;
+    DWORD m_dwInfoSlideTick = 0;
+
+    TEVORule m_Rule;
+    HandChecker m_Checker;
+    HallConfig m_HallConfig;
+    NameTable m_FanNames;
+    std::vector<int> m_vBubbleQueue;   // screen positions, oldest first (timer 106)
+    std::vector<int> m_vEmotionQueue;  // (timer 117)
+
+    // The settings while no panel keeps them: tone, then the seven switches.
+    int m_nSettingStore[8] = {0, 1, 1, 1, 1, 1, 1, 1};
+    platform::WindowId m_LobbyWindow = 0;
+    platform::WindowId m_RuleWindow = 0;
+    bool m_bTornDown = false;
+    bool m_bSettingsWritten = false;
 
 protected:
     bool OnMapMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
+private:
+    bool CreateView();
+    bool ChooseDisplayMode(bool& emulation, bool& remind);
+    bool CreateScreen(bool emulation);
+    void RunStartupSequence(bool directX);
+    StepResult StartupSound();
+    // Where the lobby's zone name is kept (the session's field once it exists).
+    char* ZoneName();
+    void BubbleQueueStep(std::vector<int>& queue, UINT timer, void (CMainFrame::*takeDown)(int));
+    void TurnCountdown();
+    void LobbyWatch();
+    bool IsLobbySender(platform::WindowId sender, ULONG_PTR code);
+    void OnEmotionText(const void* data, size_t size);
+    void RunKeyCommand(const KeyHit& hit);
+    void Teardown();
+    template <class... A, class... B>
+    void Hook(void (CMainFrame::*fn)(A...), B&&... args) {
+        if (fn) (this->*fn)(std::forward<B>(args)...);
+    }
+
     // ======== session ========
 public:
     static MessageEntries SessionMessageEntries();
+    static StartupSteps SessionStartupSteps();
+    static void SessionHooks(Hooks& hooks);
 
     // ======== scene ========
 public:
     static MessageEntries SceneMessageEntries();
+    static StartupSteps SceneStartupSteps();
+    static void SceneHooks(Hooks& hooks);
 
     // ======== panels ========
 public:
     static MessageEntries PanelsMessageEntries();
+    static StartupSteps PanelsStartupSteps();
+    static void PanelsHooks(Hooks& hooks);
 
     // ======== shop ========
 public:
     static MessageEntries ShopMessageEntries();
+    static StartupSteps ShopStartupSteps();
+    static void ShopHooks(Hooks& hooks);
 };

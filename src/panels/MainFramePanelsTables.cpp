@@ -2,3 +2,5 @@
 #include "frame/CMainFrame.h"
 
 CMainFrame::MessageEntries CMainFrame::PanelsMessageEntries() { return {}; }
+CMainFrame::StartupSteps CMainFrame::PanelsStartupSteps() { return {}; }
+void CMainFrame::PanelsHooks(Hooks&) {}

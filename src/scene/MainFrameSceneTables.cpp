@@ -2,3 +2,5 @@
 #include "frame/CMainFrame.h"
 
 CMainFrame::MessageEntries CMainFrame::SceneMessageEntries() { return {}; }
+CMainFrame::StartupSteps CMainFrame::SceneStartupSteps() { return {}; }
+void CMainFrame::SceneHooks(Hooks&) {}

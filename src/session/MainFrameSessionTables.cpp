@@ -2,3 +2,5 @@
 #include "frame/CMainFrame.h"
 
 CMainFrame::MessageEntries CMainFrame::SessionMessageEntries() { return {}; }
+CMainFrame::StartupSteps CMainFrame::SessionStartupSteps() { return {}; }
+void CMainFrame::SessionHooks(Hooks&) {}

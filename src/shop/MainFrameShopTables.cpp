@@ -2,3 +2,5 @@
 #include "frame/CMainFrame.h"
 
 CMainFrame::MessageEntries CMainFrame::ShopMessageEntries() { return {}; }
+CMainFrame::StartupSteps CMainFrame::ShopStartupSteps() { return {}; }
+void CMainFrame::ShopHooks(Hooks&) {}
