@@ -27,6 +27,7 @@
 #include "widgets/GLNotifySink.h"
 #include "widgets/GLResource.h"
 #include "widgets/GLScreen.h"
+#include "widgets/GLImage.h"
 #include "widgets/GLSprite.h"
 struct KeyHit;
 
@@ -270,6 +271,7 @@ public:
     t_OwnerPtr<GLScreen> m_pScreen;
     t_OwnerPtr<GLSprite> m_pPrograssFrame;
     t_OwnerPtr<GLListBox> m_pMessageLog;
+    t_OwnerPtr<GLImage> m_pDraw;  // the draw prompt, made by the scene's step 18
     t_OwnerPtr<cdx::CDXSound> m_pSound;
     int m_nSoundPan[4] = {};
     int m_nSoundVolume[4] = {};
@@ -308,7 +310,7 @@ private:
     void TurnCountdown();
     void LobbyWatch();
     bool IsLobbySender(platform::WindowId sender, ULONG_PTR code);
-    void OnEmotionText(const void* data, size_t size);
+    void TakeEmotionRequest(const void* data, size_t size);
     void RunKeyCommand(const KeyHit& hit);
     void Teardown();
     template <class... A, class... B>

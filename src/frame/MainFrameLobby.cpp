@@ -72,7 +72,7 @@ LRESULT CMainFrame::OnCopyData(WPARAM wParam, LPARAM lParam) {
         }
         break;
     case lobby_code::REQUEST_EMOTION:
-        OnEmotionText(data, size);
+        TakeEmotionRequest(data, size);
         break;
     default:  // 24, the lobby's alive notice, and anything else: nothing
         break;
@@ -80,7 +80,7 @@ LRESULT CMainFrame::OnCopyData(WPARAM wParam, LPARAM lParam) {
     return FALSE;
 }
 
-void CMainFrame::OnEmotionText(const void* data, size_t size) {
+void CMainFrame::TakeEmotionRequest(const void* data, size_t size) {
     EmotionRequest request;
     if (!ParseEmotionRequest(data, size, request)) {
         TraceLog(0, "(OnCopyData: REQUEST_EMOTION) no slot 1 to 14");
