@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "BlitReference.h"
-#include "PsdWriter.h"
 #include "cdx/CDXClip.h"
 #include "cdx/CDXScreen.h"
 #include "cdx/CDXSoftBlit.h"
 #include "cdx/CDXSurface.h"
 #include "platform/SurfaceOps.h"
-#include "platform/headless/DisplayHeadless.h"
+#include "support/BlitReference.h"
+#include "support/Headless.h"
+#include "support/PsdWriter.h"
 
 #if defined(KOVA_BENCH_SDL)
 #include <SDL.h>
@@ -71,7 +71,7 @@ std::string WritePsd(int w, int h) {
 
 struct World {
     explicit World(const Setup& s)
-        : display(1024, 768, s.depth), screen(&display, FALSE), src(nullptr), dst(nullptr) {
+        : headless(s.depth), screen(&headless.display, FALSE), src(nullptr), dst(nullptr) {
         screen.InitWindowed(nullptr, 800, 600);
         src = std::make_unique<CDXSurface>(&screen, WritePsd(s.srcW, s.srcH).c_str(), BYTE(1));
         dst = std::make_unique<CDXSurface>(&screen, 800, 600, BYTE(1));
@@ -80,7 +80,7 @@ struct World {
         Paint(*dst->GetDDS(), s.depth, rng);
         src->SetColorKey(KeyOf(s.depth));
     }
-    platform::HeadlessDisplay display;
+    testsupport::Headless headless;
     cdx::CDXScreen screen;
     std::unique_ptr<CDXSurface> src, dst;
 };
@@ -240,10 +240,5 @@ void RegisterAll() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    RegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// Registered before the shared benchmark main runs.
+const bool registered = (RegisterAll(), true);

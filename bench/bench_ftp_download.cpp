@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "FtpTestSupport.h"
 #include "patch_downloader/Vandrel.h"
+#include "support/ChildProcess.h"
+#include "support/FtpDownload.h"
+#include "support/TempDir.h"
 
-using namespace vandrel_test;
+using namespace testsupport;
 
 namespace {
 
@@ -40,9 +42,9 @@ struct Setup {
             ::fdatasync(fd);
             ::close(fd);
         }
-        server = std::make_unique<PyFtpServer>(root.path());
+        server = std::make_unique<PyFtpServer>(root.Path());
         // The library writes its log into the working folder.
-        if (::chdir(local.path().c_str()) != 0) std::perror("chdir");
+        if (::chdir(local.Path().c_str()) != 0) std::perror("chdir");
     }
 };
 
@@ -57,7 +59,7 @@ void BM_VandrelDownload(benchmark::State& state, bool passive) {
     Setup& s = Shared();
     for (auto _ : state) {
         Download d(s.server->port());
-        d.entries = {MakeEntry("big.bin", s.local.path(), "big.bin", "")};
+        d.entries = {MakeEntry("big.bin", s.local.Path(), "big.bin", "")};
         FtpSetParam(0, passive ? 1 : 0);
         int result = FtpFileDownload(d.get(), Quiet);
         if (result != kFtpAllDone) state.SkipWithError("download failed");
@@ -99,5 +101,3 @@ BENCHMARK_CAPTURE(BM_VandrelDownload, active, false)->Iterations(1)->UseRealTime
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CurlDownload, active, false)->Iterations(1)->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveWriter.h"
-#include "TempDir.h"
 #include "platform/Bitmap.h"
-#include "platform/headless/DisplayHeadless.h"
+#include "support/ArchiveWriter.h"
+#include "support/Files.h"
+#include "support/Headless.h"
+#include "support/TempDir.h"
 #include "widgets/GLButton.h"
 #include "widgets/GLLabel.h"
 #include "widgets/GLNotifySink.h"
@@ -38,20 +39,21 @@ std::string Bmp(int w, int h, F f) {
 }
 
 struct Scene {
-    TempDir dir;
-    platform::HeadlessDisplay display;
+    testsupport::WorkDir dir{"bench-widgets"};
+    testsupport::Headless headless;
+    platform::HeadlessDisplay& display = headless.display;
     NullSink sink;
     std::unique_ptr<GLScreen> screen;
     std::unique_ptr<GLResource> archive;
     std::vector<std::unique_ptr<GLObject>> widgets;
 
-    explicit Scene(int depth) : display(1024, 768, depth) {
+    explicit Scene(int depth) : headless(depth) {
         auto face = [](int x, int y) {
             bool edge = x == 0 || y == 0 || x == 31 || y == 47;
             return edge ? 0x00FF00u : uint32_t(0xF0F0E0 - (x * y % 7) * 0x101010);
         };
         auto strip = [](int x, int y) { return (x % 40 + y) % 9 == 0 ? 0x00FF00u : uint32_t(0x3060A0 + x * 0x100); };
-        archive::WriteFile("bench.wad",
+        testsupport::WriteFile("bench.wad",
                            archive::Directory({{"back.bmp", Bmp(800, 600, [](int x, int y) { return uint32_t(((x ^ y) & 0xFF) << 8 | 0x2000); })},
                                                {"tile.bmp", Bmp(32, 48, face)},
                                                {"button.bmp", Bmp(120, 30, strip)},
@@ -100,4 +102,3 @@ void BM_Flip(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Flip)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

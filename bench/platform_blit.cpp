@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/SurfaceOps.h"
-#include "platform/headless/DisplayHeadless.h"
+#include "support/Headless.h"
 
 using namespace platform;
 
@@ -71,7 +71,8 @@ void Sdl(benchmark::State& state, int bits, int w, int h, bool keyed) {
 }
 
 void HeadlessPresent(benchmark::State& state, int bits, PresentMode mode) {
-    HeadlessDisplay d(1024, 768, bits);
+    testsupport::Headless headless(bits);
+    HeadlessDisplay& d = headless.display;
     d.Open("bench", 800, 600);
     Surface back(800, 600, d.Format());
     for (auto _ : state) d.Present(back, mode, false);
@@ -94,5 +95,3 @@ KOVA_BLIT(32, 32, 48, true, tiles_key)
 BENCHMARK_CAPTURE(HeadlessPresent, one_to_one_32, 32, PresentMode::OneToOne)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(HeadlessPresent, stretch_32, 32, PresentMode::Stretch)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(HeadlessPresent, one_to_one_16, 16, PresentMode::OneToOne)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

@@ -268,5 +268,3 @@ void BM_CheckHu(benchmark::State& state) {
 BENCHMARK(BM_ClaimOptions)->Repetitions(11)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanWin)->Repetitions(11)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CheckHu)->Repetitions(11)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

@@ -23,13 +23,16 @@ function(kova_library name kind)
 endfunction()
 
 # kova_test(name SOURCES ... LIBS ... [LABELS ...])
+# A GoogleTest program with the shared test support and main (tests/support/): every test
+# runs in a fresh platform::Runtime.
 function(kova_test name)
   if(NOT KOVA_BUILD_TESTS)
     return()
   endif()
   cmake_parse_arguments(K "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${K_SOURCES})
-  target_link_libraries(${name} PRIVATE kova_warnings kova_charset GTest::gtest GTest::gtest_main GTest::gmock ${K_LIBS})
+  target_link_libraries(${name} PRIVATE kova_warnings kova_charset kova_test_main kova_test_support
+    GTest::gtest GTest::gmock ${K_LIBS})
   target_compile_definitions(${name} PRIVATE KOVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KOVA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
@@ -58,10 +61,14 @@ function(kova_fuzzer name)
 endfunction()
 
 # kova_bench(name SOURCES ... LIBS ...)
+# A Google Benchmark program with the shared test support and a main that makes the
+# platform::Runtime; never run as a test.
 function(kova_bench name)
   cmake_parse_arguments(K "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${K_SOURCES})
-  target_link_libraries(${name} PRIVATE kova_warnings kova_charset benchmark::benchmark ${K_LIBS})
+  target_link_libraries(${name} PRIVATE kova_warnings kova_charset kova_bench_main kova_test_support
+    benchmark::benchmark ${K_LIBS})
+  target_compile_definitions(${name} PRIVATE KOVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # kova_game_part(name LIBS libs...)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/MessageBox.h"
+#include "platform/Runtime.h"
 
 namespace fuzzcdx {
 
@@ -19,12 +20,12 @@ public:
     }
 };
 
-// The private working directory, made once and removed with what is left in it at exit.
+// The private working directory, made once and removed with what is left in it at exit,
+// and the program's runtime with the silent boxes installed in it.
 class WorkDirectory {
 public:
     WorkDirectory() {
-        static SilentBoxes boxes;
-        platform::InstallMessageBoxes(&boxes);
+        platform::InstallMessageBoxes(&m_boxes);
         char tmpl[] = "/tmp/kova_fuzz_cdx_XXXXXX";
         m_path = ::mkdtemp(tmpl) ? tmpl : "";
     }
@@ -36,6 +37,8 @@ public:
     const std::string& Path() const { return m_path; }
 
 private:
+    platform::Runtime m_runtime;
+    SilentBoxes m_boxes;
     std::string m_path;
 };
 

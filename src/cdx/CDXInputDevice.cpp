@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cdx/CDXDevices.h"
+#include "platform/Devices.h"
 #include "platform/InputKeys.h"
 #include "platform/InputSource.h"
 
@@ -67,7 +67,7 @@ void CDXInputDevice::BuildKeyTable() {
 }
 
 BOOL CDXInputDevice::Create(void*, platform::Window*, BOOL exclusive) {
-    return Create(CurrentDevices().input, exclusive);
+    return Create(platform::CurrentDevices().input, exclusive);
 }
 
 BOOL CDXInputDevice::Create(platform::InputSource* input, BOOL) {

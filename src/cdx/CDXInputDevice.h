@@ -28,7 +28,7 @@ public:
     CDXInputDevice(const CDXInputDevice&) = delete;
     CDXInputDevice& operator=(const CDXInputDevice&) = delete;
 
-    // On the installed input (CurrentDevices().input).
+    // On the installed input (platform::CurrentDevices().input).
     BOOL Create(void* hInst, platform::Window* hWnd, BOOL exclusive);
     BOOL Create(platform::InputSource* input, BOOL exclusive);
     void EnableDevices(BOOL mouse, BOOL keyboard, BOOL joystick);

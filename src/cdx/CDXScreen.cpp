@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "cdx/CDXDevices.h"
 #include "cdx/CDXErrorBox.h"
 #include "cdx/CDXErrorCodes.h"
 #include "cdx/CDXErrorReport.h"
 #include "cdx/CDXLoaders.h"
 #include "cdx/CDXResource.h"
 #include "platform/Clock.h"
+#include "platform/Devices.h"
 #include "platform/Display.h"
 #include "platform/Window.h"
 
 namespace cdx {
 
-CDXScreen::CDXScreen(BOOL emulationOnly) : CDXScreen(CurrentDevices().display, emulationOnly) {}
+CDXScreen::CDXScreen(BOOL emulationOnly) : CDXScreen(platform::CurrentDevices().display, emulationOnly) {}
 
 CDXScreen::CDXScreen(platform::Display* display, BOOL) {
     m_LastTick = platform::Tick();

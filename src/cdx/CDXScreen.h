@@ -19,7 +19,7 @@ class CDXResource;
 
 class CDXScreen {
 public:
-    // On the installed video output (CurrentDevices().display).
+    // On the installed video output (platform::CurrentDevices().display).
     explicit CDXScreen(BOOL emulationOnly = FALSE);
     CDXScreen(platform::Display* display, BOOL emulationOnly);
     ~CDXScreen();

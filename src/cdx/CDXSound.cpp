@@ -1,8 +1,8 @@
 #include "cdx/CDXSound.h"
 
-#include "cdx/CDXDevices.h"
 #include "cdx/CDXErrorCodes.h"
 #include "cdx/CDXErrorReport.h"
+#include "platform/Devices.h"
 
 namespace cdx {
 
@@ -10,7 +10,7 @@ CDXSound::CDXSound() = default;
 
 CDXSound::~CDXSound() { m_lpDS = nullptr; }
 
-BOOL CDXSound::Create(platform::Window* hWnd) { return Create(hWnd, CurrentDevices().mixer); }
+BOOL CDXSound::Create(platform::Window* hWnd) { return Create(hWnd, platform::CurrentDevices().mixer); }
 
 BOOL CDXSound::Create(platform::Window* hWnd, platform::Mixer* mixer) {
     if (!mixer) {

@@ -18,7 +18,7 @@ public:
     CDXSound(const CDXSound&) = delete;
     CDXSound& operator=(const CDXSound&) = delete;
 
-    // On the installed mixer (CurrentDevices().mixer). Always TRUE: a missing device is
+    // On the installed mixer (platform::CurrentDevices().mixer). Always TRUE: a missing device is
     // settled with the user, who ends the program or goes on without sound.
     BOOL Create(platform::Window* hWnd);
     BOOL Create(platform::Window* hWnd, platform::Mixer* mixer);

@@ -2,7 +2,6 @@
 // loaders, sound, input and error reporting.
 #pragma once
 
-#include "cdx/CDXDevices.h"
 #include "cdx/CDXErrorCodes.h"
 #include "cdx/CDXErrorNames.h"
 #include "cdx/CDXErrorReport.h"
@@ -15,3 +14,4 @@
 #include "cdx/CDXSoundBuffer.h"
 #include "cdx/CDXSprite.h"
 #include "cdx/CDXSurface.h"
+#include "platform/Devices.h"

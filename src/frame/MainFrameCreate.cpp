@@ -1,18 +1,18 @@
 // Creating the main window: lobby registration, the view, the display mode and the screen.
 #include <new>
 
-#include "cdx/CDXDevices.h"
 #include "frame/CMainFrame.h"
 #include "frame/FrameSettings.h"
 #include "frame/FrameTexts.h"
 #include "frame/LobbyMessages.h"
+#include "platform/Devices.h"
 #include "platform/Display.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 
 namespace {
 
-bool DisplayModeWorks(bool /*emulation*/) { return cdx::CurrentDevices().display != nullptr; }
+bool DisplayModeWorks(bool /*emulation*/) { return platform::CurrentDevices().display != nullptr; }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ bool CMainFrame::ChooseDisplayMode(bool& emulation, bool& remind) {
 }
 
 bool CMainFrame::CreateScreen(bool emulation) {
-    platform::Display* display = cdx::CurrentDevices().display;
+    platform::Display* display = platform::CurrentDevices().display;
     if (display) {
         display->SetTitle(Title());
         m_pScreen.Assign(new (std::nothrow) GLScreen(m_pView.get(), *display, &m_NotifySink, SCREEN_WIDTH,

@@ -4,13 +4,13 @@
 #include "frame/CMainFrame.h"
 #include "frame/KeyCommands.h"
 #include "platform/Clock.h"
+#include "platform/Devices.h"
 #include "platform/InputSource.h"
-#include "cdx/CDXDevices.h"
 
 namespace {
 
 bool WindowHasFocus() {
-    const platform::InputSource* input = cdx::CurrentDevices().input;
+    const platform::InputSource* input = platform::CurrentDevices().input;
     return input && input->HasFocus();
 }
 

@@ -2,7 +2,6 @@
 // the window shown, the loading animation, the sound, the motion controller and the input.
 #include <new>
 
-#include "cdx/CDXDevices.h"
 #include "cdx/CDXScreen.h"
 #include "foundation/TraceLog.h"
 #include "frame/CMainFrame.h"
@@ -11,6 +10,7 @@
 #include "frame/LobbyMessages.h"
 #include "frame/ZoneBackground.h"
 #include "platform/Clock.h"
+#include "platform/Devices.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
 #include "platform/Mixer.h"
@@ -70,7 +70,7 @@ CMainFrame::StepResult CMainFrame::InitDXStepLoading() {
 // sound plays on to its end when sound stays off.
 CMainFrame::StepResult CMainFrame::StartupSound() {
     const std::string value = frame_settings::SoundValue(m_EnvIni);
-    platform::Mixer* mixer = cdx::CurrentDevices().mixer;
+    platform::Mixer* mixer = platform::CurrentDevices().mixer;
     const bool started = mixer && mixer->PlayFile(platform::ResolvePath("sound\\m04.wav"));
     if (!started || value == "off") {
         m_fSound.Clear();

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/RuntimeState.h"
+
 namespace platform {
 namespace {
 
@@ -10,8 +12,6 @@ SystemClock& TheSystemClock() {
     static SystemClock clock;
     return clock;
 }
-
-std::atomic<Clock*> installed{nullptr};
 
 }  // namespace
 
@@ -36,10 +36,11 @@ bool DrivenClock::WaitFor(std::unique_lock<std::mutex>&, std::condition_variable
 }
 
 Clock& CurrentClock() {
-    Clock* clock = installed.load();
+    detail::RuntimeState* s = detail::LiveState();
+    Clock* clock = s ? s->clock.load() : nullptr;
     return clock ? *clock : TheSystemClock();
 }
 
-Clock* InstallClock(Clock* clock) { return installed.exchange(clock); }
+Clock* InstallClock(Clock* clock) { return detail::RequireState("installing a clock").clock.exchange(clock); }
 
 }  // namespace platform

@@ -49,8 +49,7 @@ private:
     std::atomic<DWORD> now_;
 };
 
-// The process's clock: the system clock unless the composition root (or a test) installed
-// another one.
+// The live runtime's clock: the system clock unless a bundle (or a test) installed another.
 Clock& CurrentClock();
 // Installs `clock` (nullptr: back to the system clock); returns the previous one.
 Clock* InstallClock(Clock* clock);

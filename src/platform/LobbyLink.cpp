@@ -89,11 +89,6 @@ bool PeerCredentials(int fd, ucred& cred) {
 
 }  // namespace
 
-LobbyLink& LobbyLink::Shared() {
-    static LobbyLink link;
-    return link;
-}
-
 std::string LobbyLink::DefaultDirectory() {
     const char* dir = std::getenv("KOVA_LOBBY_DIR");
     if (dir && *dir == '/') return MakeDirectories(dir, 0700) ? dir : "";

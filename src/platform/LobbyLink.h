@@ -29,8 +29,8 @@ public:
     LobbyLink(const LobbyLink&) = delete;
     LobbyLink& operator=(const LobbyLink&) = delete;
 
-    // The link of this program (made on first use, on the default directory), for code that
-    // has none handed to it.
+    // The link of this program (made on first use, on the default directory, dropped with the
+    // runtime), for code that has none handed to it.
     static LobbyLink& Shared();
 
     // $KOVA_LOBBY_DIR when set (tests), else a private folder under the runtime directory.

@@ -1,9 +1,9 @@
 #include "platform/MessageBox.h"
 
-#include <atomic>
 #include <cstdio>
 
 #include "platform/Codepage.h"
+#include "platform/RuntimeState.h"
 
 namespace platform {
 namespace {
@@ -16,8 +16,6 @@ public:
         return DefaultAnswer(type);
     }
 };
-
-std::atomic<MessageBoxes*> installed{nullptr};
 
 }  // namespace
 
@@ -39,10 +37,13 @@ int DefaultAnswer(UINT type) {
 
 MessageBoxes& CurrentMessageBoxes() {
     static StderrMessageBoxes fallback;
-    MessageBoxes* boxes = installed.load();
+    detail::RuntimeState* s = detail::LiveState();
+    MessageBoxes* boxes = s ? s->boxes.load() : nullptr;
     return boxes ? *boxes : fallback;
 }
 
-MessageBoxes* InstallMessageBoxes(MessageBoxes* boxes) { return installed.exchange(boxes); }
+MessageBoxes* InstallMessageBoxes(MessageBoxes* boxes) {
+    return detail::RequireState("installing message boxes").boxes.exchange(boxes);
+}
 
 }  // namespace platform

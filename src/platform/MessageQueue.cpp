@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/Clock.h"
+#include "platform/RuntimeState.h"
 
 namespace platform {
 namespace {
@@ -47,9 +48,38 @@ MessageQueue::~MessageQueue() {
     if (wakeFd_ >= 0) close(wakeFd_);
 }
 
+namespace {
+
+// This thread's queue in the runtime of `generation`; the queue goes with the thread.
+struct ThreadQueue {
+    uint64_t generation = 0;
+    MessageQueue* queue = nullptr;
+    ~ThreadQueue() {
+        if (!queue) return;
+        detail::WithLiveRuntime(generation, [](detail::RuntimeState& s) {
+            std::unique_ptr<MessageQueue> mine;
+            std::lock_guard<std::mutex> lock(s.queuesMutex);
+            auto it = s.queues.find(std::this_thread::get_id());
+            if (it == s.queues.end()) return;
+            mine = std::move(it->second);
+            s.queues.erase(it);
+        });
+    }
+};
+
+}  // namespace
+
 MessageQueue& MessageQueue::ForThisThread() {
-    thread_local MessageQueue queue{PrimaryTag{}};
-    return queue;
+    thread_local ThreadQueue mine;
+    Runtime* runtime = Runtime::Live();
+    if (runtime && mine.queue && mine.generation == runtime->Generation()) return *mine.queue;
+    detail::RuntimeState& s = detail::RequireState("a thread's message queue");
+    std::lock_guard<std::mutex> lock(s.queuesMutex);
+    auto& slot = s.queues[std::this_thread::get_id()];
+    if (!slot) slot.reset(new MessageQueue(PrimaryTag{}));
+    mine.generation = Runtime::Current().Generation();
+    mine.queue = slot.get();
+    return *slot;
 }
 
 void MessageQueue::Wake() {

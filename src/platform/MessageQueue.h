@@ -32,7 +32,8 @@ public:
     MessageQueue(const MessageQueue&) = delete;
     MessageQueue& operator=(const MessageQueue&) = delete;
 
-    // The calling thread's queue, made on first use.
+    // The calling thread's queue in the live runtime, made on first use and dropped when the
+    // thread ends.
     static MessageQueue& ForThisThread();
 
     bool IsOwnerThread() const { return std::this_thread::get_id() == owner_; }

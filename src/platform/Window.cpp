@@ -1,23 +1,12 @@
 #include "platform/Window.h"
 
-#include <unordered_map>
-
 #include "platform/MessageQueue.h"
+#include "platform/RuntimeState.h"
 
 namespace platform {
 namespace {
 
-// Every live window by identity. Posting by identity holds the lock, so a window cannot be
-// destroyed half-way through a post.
-struct Registry {
-    std::mutex mutex;
-    std::unordered_map<WindowId, Window*> windows;
-};
-
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
-}
+detail::RuntimeState& Registry() { return detail::RequireState("a window"); }
 
 std::atomic<WindowId> nextId{0x100};
 
@@ -30,8 +19,8 @@ Window::Window(std::string className, std::string title)
 
 Window::Window(MessageQueue& queue, std::string className, std::string title)
     : queue_(queue), id_(NewWindowId()), className_(std::move(className)), title_(std::move(title)) {
-    Registry& r = TheRegistry();
-    std::lock_guard<std::mutex> lock(r.mutex);
+    detail::RuntimeState& r = Registry();
+    std::lock_guard<std::mutex> lock(r.windowsMutex);
     r.windows[id_] = this;
 }
 
@@ -41,8 +30,8 @@ Window::~Window() {
 
 void Window::Unregister() {
     {
-        Registry& r = TheRegistry();
-        std::lock_guard<std::mutex> lock(r.mutex);
+        detail::RuntimeState& r = Registry();
+        std::lock_guard<std::mutex> lock(r.windowsMutex);
         r.windows.erase(id_);
         alive_ = false;
     }
@@ -121,10 +110,11 @@ void Window::Destroy() {
 }
 
 bool PostTo(WindowId window, UINT message, WPARAM wParam, LPARAM lParam) {
-    Registry& r = TheRegistry();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    auto it = r.windows.find(window);
-    if (it == r.windows.end()) return false;
+    detail::RuntimeState* r = detail::LiveState();
+    if (!r) return {};
+    std::lock_guard<std::mutex> lock(r->windowsMutex);
+    auto it = r->windows.find(window);
+    if (it == r->windows.end()) return false;
     return it->second->Queue().Post(window, message, wParam, lParam);
 }
 
@@ -132,10 +122,11 @@ LRESULT SendTo(WindowId window, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* local = nullptr;
     MessageQueue* queue = nullptr;
     {
-        Registry& r = TheRegistry();
-        std::lock_guard<std::mutex> lock(r.mutex);
-        auto it = r.windows.find(window);
-        if (it == r.windows.end()) return 0;
+        detail::RuntimeState* r = detail::LiveState();
+        if (!r) return 0;
+        std::lock_guard<std::mutex> lock(r->windowsMutex);
+        auto it = r->windows.find(window);
+        if (it == r->windows.end()) return 0;
         if (it->second->Queue().IsOwnerThread()) {
             local = it->second;  // only this thread can destroy it
         } else {
@@ -147,20 +138,22 @@ LRESULT SendTo(WindowId window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool DescribeWindow(WindowId window, std::string& className, std::string& title) {
-    Registry& r = TheRegistry();
-    std::lock_guard<std::mutex> lock(r.mutex);  // the window cannot go while it is held
-    auto it = r.windows.find(window);
-    if (it == r.windows.end()) return false;
+    detail::RuntimeState* r = detail::LiveState();
+    if (!r) return {};
+    std::lock_guard<std::mutex> lock(r->windowsMutex);  // the window cannot go while it is held
+    auto it = r->windows.find(window);
+    if (it == r->windows.end()) return false;
     className = it->second->ClassName();
     title = it->second->Title();
     return true;
 }
 
 Window* WindowFromId(WindowId id) {
-    Registry& r = TheRegistry();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    auto it = r.windows.find(id);
-    return it == r.windows.end() ? nullptr : it->second;
+    detail::RuntimeState* r = detail::LiveState();
+    if (!r) return {};
+    std::lock_guard<std::mutex> lock(r->windowsMutex);
+    auto it = r->windows.find(id);
+    return it == r->windows.end() ? nullptr : it->second;
 }
 
 }  // namespace platform

@@ -5,13 +5,11 @@
 #include <cstdint>
 
 #include "platform/Clock.h"
+#include "platform/UiGate.h"
 #include "widgets/GLMobileBase.h"
 #include "widgets/GLNotifySink.h"
 
-std::recursive_mutex& GLMotionMutex() {
-    static std::recursive_mutex gate;
-    return gate;
-}
+std::recursive_mutex& GLMotionMutex() { return platform::UiGate(); }
 
 GLMotionType::GLMotionType(GLNotifySink* notify, BOOL run, int period, int sleep,
                            GLTickSource ticks)

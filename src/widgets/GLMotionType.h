@@ -20,7 +20,8 @@ class GLNotifySink;
 
 using GLTickSource = std::function<DWORD()>;
 
-// Process-wide gate between the motion worker and the user-interface thread (re-entrant).
+// The gate between the motion worker and the user-interface thread (re-entrant): the
+// runtime's user-interface gate.
 std::recursive_mutex& GLMotionMutex();
 
 class GLMotionGate {

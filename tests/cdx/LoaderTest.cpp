@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "BoxRecorder.h"
 #include "cdx/CDXLoaders.h"
 #include "cdx/CDXPsd.h"
 #include "cdx/CDXWave.h"
 #include "platform/SurfaceOps.h"
+#include "support/Headless.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -163,7 +163,7 @@ TEST(CdxWaveHeader, FixedOffsetsAndSizes) {
 }
 
 TEST(CdxDibLoader, PackedBitmapsIntoSurfaces) {
-    BoxRecorder rec;
+    testsupport::Headless rec;
     int w = 0, h = 0;
     Bytes dib = Dib8(3, 2);
     auto s = cdx::DDLoadSizeDIB(platform::PixelFormat::RGB565(), dib.data(), dib.size(), &w, &h, 1);
@@ -172,7 +172,7 @@ TEST(CdxDibLoader, PackedBitmapsIntoSurfaces) {
     EXPECT_EQ(2, h);
     EXPECT_EQ(0x07E0u, platform::GetPixel(*s, 0, 0));  // top row is the last stored row: green
     EXPECT_EQ(0xF800u, platform::GetPixel(*s, 2, 1));  // bottom row: red
-    EXPECT_TRUE(rec.Texts().empty());
+    EXPECT_TRUE(rec.BoxTexts().empty());
 
     Bytes topDown = Dib8(3, -2);
     EXPECT_FALSE(cdx::DDLoadSizeDIB(platform::PixelFormat::RGB565(), topDown.data(), topDown.size(), &w, &h, 1));
@@ -182,12 +182,12 @@ TEST(CdxDibLoader, PackedBitmapsIntoSurfaces) {
     huge[4] = huge[5] = huge[6] = 0xFF;  // width 0x00FFFFFF: width x height beyond the data
     huge[8] = huge[9] = huge[10] = 0xFF;
     EXPECT_FALSE(cdx::DDLoadSizeDIB(platform::PixelFormat::RGB565(), huge.data(), huge.size(), &w, &h, 1));
-    EXPECT_EQ((std::vector<std::string>(3, "DDLoadSizeDIB() CreateSurface() fail")), rec.Texts());
+    EXPECT_EQ((std::vector<std::string>(3, "DDLoadSizeDIB() CreateSurface() fail")), rec.BoxTexts());
     EXPECT_FALSE(cdx::DDLoadSizeDIB(platform::PixelFormat::RGB565(), nullptr, 0, &w, &h, 1));
-    EXPECT_EQ(3u, rec.Texts().size());  // a null bitmap fails without a box
+    EXPECT_EQ(3u, rec.BoxTexts().size());  // a null bitmap fails without a box
 
     EXPECT_EQ(E_FAIL, cdx::DDReLoadDIB(s.get(), nullptr, 0));
-    EXPECT_EQ("DDReLoadDIB() pDIB == NULL", rec.Texts().back());
+    EXPECT_EQ("DDReLoadDIB() pDIB == NULL", rec.BoxTexts().back());
     EXPECT_EQ(S_OK, cdx::DDReLoadDIB(s.get(), dib.data(), dib.size()));
 }
 

@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "ArchiveWriter.h"
-#include "TempDir.h"
 #include "cdx/CDXResource.h"
+#include "support/ArchiveWriter.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 using archive::Bytes;
 using archive::Entry;
@@ -29,11 +30,11 @@ std::vector<Entry> SampleEntries() {
 
 class CdxArchive : public ::testing::Test {
 protected:
-    TempDir dir;
+    testsupport::WorkDir dir{"cdx-tests"};
 
     // Writes the bytes and opens them; returns Open's result.
     int OpenBytes(CDXResource& r, const Bytes& b) {
-        archive::WriteFile("test.wad", b);
+        testsupport::WriteFile("test.wad", b);
         return r.Open("test.wad");
     }
 };
@@ -64,7 +65,7 @@ TEST_F(CdxArchive, LookupsInBothLayouts) {
         // 13 characters take part in look-ups: both names find the first entry.
         EXPECT_STREQ("first", r.OpenText("abcdefghijklmB.bmp"));
         ASSERT_STREQ("CDX.TMP", r.GetFile("tpi.ini"));
-        EXPECT_EQ("[a]\nb=1\n", archive::ReadFile("CDX.TMP"));
+        EXPECT_EQ("[a]\nb=1\n", testsupport::ReadFile("CDX.TMP"));
         EXPECT_EQ(nullptr, r.GetFile("resource\\tpi.ini"));  // GetFile takes bare names only
         EXPECT_FALSE(std::filesystem::exists("CDX.TMP"));   // ... and deleted the last one
         EXPECT_STREQ("CDX.TMP", r.GetFile("tpi.ini"));
@@ -164,19 +165,19 @@ TEST_F(CdxArchive, TruncatedDataFailsPerEntry) {
 }
 
 TEST_F(CdxArchive, PlantedLinkIsNotFollowed) {
-    archive::WriteFile("victim", Bytes{'k', 'e', 'e', 'p'});
+    testsupport::WriteFile("victim", Bytes{'k', 'e', 'e', 'p'});
     ASSERT_EQ(0, ::symlink("victim", "CDX.TMP"));
     CDXResource r;
     ASSERT_EQ(1, OpenBytes(r, archive::Plain(SampleEntries())));
     ASSERT_STREQ("CDX.TMP", r.GetFile("tpi.ini"));
-    EXPECT_EQ("keep", archive::ReadFile("victim"));
+    EXPECT_EQ("keep", testsupport::ReadFile("victim"));
     struct stat st;
     ASSERT_EQ(0, ::lstat("CDX.TMP", &st));
     EXPECT_TRUE(S_ISREG(st.st_mode));
 }
 
 TEST_F(CdxArchive, DescriptorZeroIsAValidHandle) {
-    archive::WriteFile("test.wad", archive::Directory(SampleEntries()));
+    testsupport::WriteFile("test.wad", archive::Directory(SampleEntries()));
     int saved = ::dup(0);
     ::close(0);
     CDXResource r;

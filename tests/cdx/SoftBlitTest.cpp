@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "BlitReference.h"
 #include "cdx/CDXSoftBlit.h"
+#include "support/BlitReference.h"
 
 using cdx::SoftOp;
 using platform::PixelFormat;

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "ArchiveWriter.h"
-#include "BoxRecorder.h"
 #include "DeviceFixture.h"
 #include "cdx/CDXErrorCodes.h"
 #include "cdx/CDXErrorNames.h"
@@ -16,6 +14,9 @@
 #include "platform/Mixer.h"
 #include "platform/SurfaceOps.h"
 #include "platform/headless/InputHeadless.h"
+#include "support/ArchiveWriter.h"
+#include "support/Files.h"
+#include "support/Headless.h"
 
 using platform::InputEvent;
 using platform::Key;
@@ -29,7 +30,7 @@ void WriteStrip(const char* name, int w, int h) {
     b.height = h;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) b.pixels.push_back(uint32_t(x * 8) | uint32_t(y * 8) << 8 | 0x800000u);
-    archive::WriteFile(name, platform::EncodeBmp24(b));
+    testsupport::WriteFile(name, platform::EncodeBmp24(b));
 }
 
 archive::Bytes Wave16(size_t frames, size_t claimed) {
@@ -103,18 +104,18 @@ TEST_F(CdxSpriteTest, FramesAndModes) {
 
     cdx::CDXSprite missing(screen.get(), nullptr, "none.bmp", 10, 10, 1, TRUE);
     EXPECT_EQ("CDXSprite::CDXSprite(CDXScreen *pScreen, none.bmp, int w, int h, int num, BOOL memoryType) fail",
-              boxes.Texts().back());
+              headless.BoxTexts().back());
     missing.Draw(&dest, 0, 0, 100);  // draws nothing, does not fail
 }
 
 class CdxSoundTest : public ::testing::Test {
 protected:
-    TempDir dir;
-    BoxRecorder boxes;
+    testsupport::WorkDir dir{"cdx-tests"};
+    testsupport::Headless headless;
     platform::Mixer mixer;
     cdx::CDXSound sound;
     void SetUp() override {
-        archive::WriteFile("beep.wav", Wave16(4000, 4000));
+        testsupport::WriteFile("beep.wav", Wave16(4000, 4000));
         ASSERT_TRUE(sound.Create(nullptr, &mixer));
     }
     void Advance(size_t frames) {
@@ -159,8 +160,8 @@ TEST_F(CdxSoundTest, FailuresAndSoundOff) {
     cdx::CDXSoundBuffer b;
     EXPECT_FALSE(b.Stop());  // never loaded
     EXPECT_FALSE(b.Play(0, 0, 0));
-    archive::WriteFile("short.wav", archive::Bytes(43, 0));
-    archive::WriteFile("cut.wav", Wave16(10, 100));
+    testsupport::WriteFile("short.wav", archive::Bytes(43, 0));
+    testsupport::WriteFile("cut.wav", Wave16(10, 100));
     EXPECT_FALSE(b.Load(&sound, "short.wav", 1));
     EXPECT_FALSE(b.Load(&sound, "cut.wav", 1));
     EXPECT_FALSE(b.Load(&sound, "missing.wav", 1));
@@ -178,7 +179,7 @@ TEST_F(CdxSoundTest, FailuresAndSoundOff) {
 }
 
 TEST(CdxErrorReport, NamesAndBoxes) {
-    BoxRecorder rec;
+    testsupport::Headless rec;
     EXPECT_STREQ("DDERR_SURFACELOST", cdx::DDErrorName(DDERR_SURFACELOST));
     EXPECT_EQ(static_cast<HRESULT>(0x887601C2u), DDERR_SURFACELOST);
     EXPECT_STREQ("DSERR_NODRIVER", cdx::DSErrorName(DSERR_NODRIVER));
@@ -213,7 +214,8 @@ TEST(CdxErrorReport, NamesAndBoxes) {
 
 class CdxInputTest : public ::testing::Test {
 protected:
-    platform::HeadlessInput input;
+    testsupport::Headless headless;
+    platform::HeadlessInput& input = headless.input;
     cdx::CDXInputDevice device;
     void Poll(const std::vector<InputEvent>& events = {}) {
         input.Push(events);

@@ -3,16 +3,17 @@
 #include <cstring>
 #include <random>
 
-#include "ArchiveWriter.h"
-#include "BlitReference.h"
 #include "DeviceFixture.h"
-#include "PsdWriter.h"
 #include "cdx/CDXErrorCodes.h"
 #include "cdx/CDXResource.h"
 #include "cdx/CDXSoftBlit.h"
 #include "cdx/CDXSurface.h"
 #include "platform/Bitmap.h"
 #include "platform/SurfaceOps.h"
+#include "support/ArchiveWriter.h"
+#include "support/BlitReference.h"
+#include "support/Files.h"
+#include "support/PsdWriter.h"
 
 using cdx::CDXSurface;
 
@@ -30,7 +31,7 @@ void WriteBmp(const char* name, int w, int h, uint32_t rgb) {
     b.height = h;
     b.pixels.assign(size_t(w) * h, rgb);
     b.pixels[0] = 0x000000FF;  // top left blue
-    archive::WriteFile(name, platform::EncodeBmp24(b));
+    testsupport::WriteFile(name, platform::EncodeBmp24(b));
 }
 
 int ChangedPixels(const platform::Surface& a, const platform::Surface& b, RECT* box) {
@@ -245,8 +246,8 @@ TEST_F(CdxDeviceTest, AlphaPlaneWithAndWithoutPlane) {
 
 TEST_F(CdxDeviceTest, RestoreReloadsWhereThePictureCameFrom) {
     WriteBmp("pic.bmp", 4, 3, 0x00FF0000);
-    std::vector<archive::Entry> entries = {{"tile.bmp", archive::ReadFile("pic.bmp"), 0, 0}};
-    archive::WriteFile("art.wad", archive::Plain(entries));
+    std::vector<archive::Entry> entries = {{"tile.bmp", testsupport::ReadFile("pic.bmp"), 0, 0}};
+    testsupport::WriteFile("art.wad", archive::Plain(entries));
     cdx::CDXResource wad;
     ASSERT_EQ(1, wad.Open("art.wad"));
 
@@ -275,14 +276,14 @@ TEST_F(CdxDeviceTest, RestoreReloadsWhereThePictureCameFrom) {
     child.MarkLost();
     EXPECT_EQ(DD_OK, child.Restore());
     EXPECT_EQ(0x001Fu, platform::GetPixel(*child.GetDDS(), 0, 0));
-    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(headless.BoxTexts().empty());
 
     // Restored every frame but never lost: the pixels stay as they are, nothing is read.
     std::remove("pic.bmp");
     platform::PutPixel(*fromFile.GetDDS(), 1, 1, 0x1234);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(DD_OK, fromFile.Restore());
     EXPECT_EQ(0x1234u, platform::GetPixel(*fromFile.GetDDS(), 1, 1));
-    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(headless.BoxTexts().empty());
 
     // A picture that cannot come back is reported once, however often it is lost.
     for (int i = 0; i < 3; ++i) {
@@ -292,7 +293,7 @@ TEST_F(CdxDeviceTest, RestoreReloadsWhereThePictureCameFrom) {
     }
     EXPECT_EQ((std::vector<std::string>{"DDReLoadBitmap(pic.bmp) loading image fail",
                                         "CDXSurface::Restore() DDReLoadBitmap(pic.bmp) fail"}),
-              boxes.Texts());
+              headless.BoxTexts());
 }
 
 TEST_F(CdxDeviceTest, CreationFailuresShowTheirBoxes) {
@@ -301,13 +302,13 @@ TEST_F(CdxDeviceTest, CreationFailuresShowTheirBoxes) {
     std::vector<std::string> want = {"DDLoadSizeBitmap(no-such.bmp) loading image fail",
                                      "CDXSurface::Create(CDXScreen *pScreen, no-such.bmp, BYTE memoryType) loadinf image fail",
                                      "CDXSurface::CDXSurface(CDXScreen *pScreen, no-such.bmp, BYTE memoryType) fail"};
-    EXPECT_EQ(want, boxes.Texts());
-    for (auto& b : boxes.boxes.Boxes()) EXPECT_EQ("\xBF\xF9\xBB\x7E", b.caption);  // "錯誤" in Big5
-    boxes.boxes.Clear();
+    EXPECT_EQ(want, headless.BoxTexts());
+    for (auto& b : headless.boxes.Boxes()) EXPECT_EQ("\xBF\xF9\xBB\x7E", b.caption);  // "錯誤" in Big5
+    headless.boxes.Clear();
     CDXSurface huge(screen.get(), 100000, 100000, 1);  // sizes from layout files are bounded
     EXPECT_EQ(nullptr, huge.GetDDS());
     EXPECT_EQ("CDXSurface::CDXSurface(CDXScreen *pScreen, int Width, int Height, BYTE memoryType) fail",
-              boxes.Texts().back());
+              headless.BoxTexts().back());
     CDXSurface none;
     CDXSurface other(screen.get(), 8, 8, 1);
     EXPECT_EQ(E_FAIL, none.CDXBLT_Blk(&other, 0, 0, RECT{0, 0, 8, 8}));
@@ -319,7 +320,7 @@ namespace {
 // A raw layered image of w x h with the given channels; no alpha in the fourth.
 void WritePsd(const char* name, int w, int h, int channels) {
     archive::Bytes b = psd::Raw(w, h, channels, [](int c, int i) { return uint8_t(c == 3 ? 0 : 40 * c + 8 * i); });
-    archive::WriteFile(name, b);
+    testsupport::WriteFile(name, b);
 }
 
 }  // namespace
@@ -329,7 +330,7 @@ TEST_F(CdxDeviceTest, LayeredImagesKeepTheirPlaneAndComeBack) {
     WritePsd("three.psd", 3, 2, 3);
     CDXSurface four(screen.get(), "four.psd", 1), three(screen.get(), "three.psd", 1);
     ASSERT_TRUE(four.GetDDS() && three.GetDDS());
-    EXPECT_TRUE(boxes.Texts().empty());  // no failure box on the way to the layered reader
+    EXPECT_TRUE(headless.BoxTexts().empty());  // no failure box on the way to the layered reader
     EXPECT_NE(nullptr, four.GetAlphaPlane());
     EXPECT_EQ(nullptr, three.GetAlphaPlane());
     const platform::Surface before = *four.GetDDS();
@@ -348,14 +349,14 @@ TEST_F(CdxDeviceTest, LayeredImagesKeepTheirPlaneAndComeBack) {
 
 TEST_F(CdxDeviceTest, PicturesIntoTheBackBuffer) {
     WriteBmp("back.bmp", 800, 600, 0x0000FF00);
-    std::vector<archive::Entry> entries = {{"back.bmp", archive::ReadFile("back.bmp"), 0, 0}};
-    archive::WriteFile("bg.wad", archive::Directory(entries));
+    std::vector<archive::Entry> entries = {{"back.bmp", testsupport::ReadFile("back.bmp"), 0, 0}};
+    testsupport::WriteFile("bg.wad", archive::Directory(entries));
     cdx::CDXResource wad;
     ASSERT_EQ(1, wad.Open("bg.wad"));
     EXPECT_FALSE(screen->LoadDIB(nullptr, "back.bmp"));
-    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(headless.BoxTexts().empty());
     EXPECT_FALSE(screen->LoadDIB(&wad, "none.bmp"));
-    EXPECT_EQ("CDXScreen::LoadDIB(none.bmp) fail", boxes.Texts().back());
+    EXPECT_EQ("CDXScreen::LoadDIB(none.bmp) fail", headless.BoxTexts().back());
     ASSERT_TRUE(screen->LoadDIB(&wad, "back.bmp"));
     EXPECT_STREQ("back.bmp", screen->GetBack()->GetName());
     EXPECT_EQ(0x07E0u, platform::GetPixel(*screen->GetBack()->GetDDS(), 400, 300));

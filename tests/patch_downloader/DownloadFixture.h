@@ -8,22 +8,28 @@
 
 #include <memory>
 
-#include "FtpTestSupport.h"
+#include "CallbackLog.h"
 #include "MemoryTraceLink.h"
 #include "patch_downloader/TraceClient.h"
 #include "patch_downloader/Vandrel.h"
 #include "patch_downloader/VandrelState.h"
+#include "support/ChildProcess.h"
+#include "support/Files.h"
+#include "support/FtpDownload.h"
+#include "support/TempDir.h"
 
 namespace vandrel_test {
+
+using namespace testsupport;
 
 class DownloadFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(work.path().empty());
+        ASSERT_FALSE(work.Path().empty());
         char here[4096];
         ASSERT_NE(::getcwd(here, sizeof here), nullptr);
         previousDir = here;
-        ASSERT_EQ(::chdir(work.path().c_str()), 0);
+        ASSERT_EQ(::chdir(work.Path().c_str()), 0);
         SetTimeouts(5000);
         FtpSetParam(1, 0);
         CallbackLog::Clear();

@@ -46,16 +46,16 @@ TEST_F(DownloadFixture, FileListWithSubfoldersPatternsAndAnOptionalFile) {
     WriteFile(root / "data/data002.bin", std::string(3000, '2'));
     WriteFile(root / "empty.txt", "");
     WriteFile(local / "sub/b.bin", "old");
-    PyFtpServer server(root.path());
+    PyFtpServer server(root.Path());
     ASSERT_NE(server.port(), 0);
 
     Download d(server.port());
-    d.entries = {MakeEntry("a.txt", local.path(), "a.txt", "", "20200102030405"),
-                 MakeEntry("b.bin", local.path() + "\\sub", "b.bin", "sub/"),
-                 MakeEntry("pic.bmp", local.path(), "pic%c.bmp", "pics"),
-                 MakeEntry("data.bin", local.path(), "data%03d.bin", "/data"),
-                 MakeEntry("readme.txt", local.path(), "*readme.txt", ""),
-                 MakeEntry("empty.txt", local.path(), "empty.txt", "")};
+    d.entries = {MakeEntry("a.txt", local.Path(), "a.txt", "", "20200102030405"),
+                 MakeEntry("b.bin", local.Path() + "\\sub", "b.bin", "sub/"),
+                 MakeEntry("pic.bmp", local.Path(), "pic%c.bmp", "pics"),
+                 MakeEntry("data.bin", local.Path(), "data%03d.bin", "/data"),
+                 MakeEntry("readme.txt", local.Path(), "*readme.txt", ""),
+                 MakeEntry("empty.txt", local.Path(), "empty.txt", "")};
     EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
 
     EXPECT_EQ(ReadFile(local / "a.txt"), "alpha");
@@ -66,7 +66,7 @@ TEST_F(DownloadFixture, FileListWithSubfoldersPatternsAndAnOptionalFile) {
     EXPECT_TRUE(ReadFile(local / "data002.bin") == std::string(3000, '2'));
     EXPECT_TRUE(Exists(local / "empty.txt"));
     EXPECT_FALSE(Exists(local / "readme.txt"));
-    EXPECT_EQ(ListDir(local.path()),
+    EXPECT_EQ(ListDir(local.Path()),
               (std::vector<std::string>{"a.txt", "data001.bin", "data002.bin", "empty.txt",
                                         "pica.bmp", "picb.bmp", "sub"}));
     // A pattern entry's local name is the last name tried.
@@ -115,7 +115,7 @@ TEST_F(DownloadFixture, LogModes) {
         bool keepsEarlierLines;
         bool writesLines;
     } cases[] = {{0, false, false}, {1, false, true}, {2, true, true}};
-    PyFtpServer server(root.path());
+    PyFtpServer server(root.Path());
     for (const Case& c : cases) {
         WriteFile(work / "Vandrel.log", "earlier line\n");
         FtpSetParam(c.mode, 0);
@@ -142,13 +142,13 @@ TEST_F(DownloadFixture, RequiredFileMissing) {
     };
     WriteFile(root / "a.txt", "alpha");
     WriteFile(root / "z.txt", "zulu");
-    PyFtpServer server(root.path());
+    PyFtpServer server(root.Path());
     for (const Case& c : cases) {
         CallbackLog::Clear();
         Download d(server.port());
-        d.entries = {MakeEntry("a.txt", local.path(), "a.txt", ""),
-                     MakeEntry("nothere.txt", local.path(), "nothere.txt", c.dir),
-                     MakeEntry("z.txt", local.path(), "z.txt", "")};
+        d.entries = {MakeEntry("a.txt", local.Path(), "a.txt", ""),
+                     MakeEntry("nothere.txt", local.Path(), "nothere.txt", c.dir),
+                     MakeEntry("z.txt", local.Path(), "z.txt", "")};
         EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpRequiredMissing);
         EXPECT_EQ(CallbackLog::Statuses(),
                   (std::vector<std::string>{"102/0", "104/0", "107/-1", c.text + "/-1"}));
@@ -161,7 +161,7 @@ TEST_F(DownloadFixture, RequiredFileMissing) {
 }
 
 TEST_F(DownloadFixture, LoginFailureAndLoginTest) {
-    PyFtpServer server(root.path());
+    PyFtpServer server(root.Path());
     Download wrong(server.port(), "patch", "wrongpass");
     EXPECT_EQ(FtpFileTest(wrong.get()), 0);
     EXPECT_TRUE(CallbackLog::Reports().empty());  // no download yet: no callback
@@ -192,9 +192,9 @@ TEST_F(DownloadFixture, LoginFailureAndLoginTest) {
 
 TEST_F(DownloadFixture, PatchListKeepsTheSessionForTheNextDownload) {
     WriteFile(root / "patch.cab", "cab");
-    PyFtpServer server(root.path());
+    PyFtpServer server(root.Path());
     Download d(server.port());
-    d.entries = {MakeEntry("patch.cab", local.path(), "patch.cab", "")};
+    d.entries = {MakeEntry("patch.cab", local.Path(), "patch.cab", "")};
     EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
     size_t firstSession = server.Commands().size();
     CallbackLog::Clear();
@@ -225,17 +225,17 @@ TEST_F(DownloadFixture, PatchListKeepsTheSessionForTheNextDownload) {
 TEST_F(DownloadFixture, UnsafeNamesAreRefused) {
     WriteFile(root / "a.txt", "alpha");
     WriteFile(root / "sub/a.txt", "beta");
-    PyFtpServer server(root.path());
+    PyFtpServer server(root.Path());
     for (std::string name : {"../evil.txt", "..", "sub/a.txt", "sub\\a.txt", ""}) {
         Download d(server.port());
-        d.entries = {MakeEntry(name, local.path(), "a.txt", "")};
+        d.entries = {MakeEntry(name, local.Path(), "a.txt", "")};
         EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpTransferFailed) << name;
     }
-    EXPECT_TRUE(ListDir(local.path()).empty());
+    EXPECT_TRUE(ListDir(local.Path()).empty());
     EXPECT_FALSE(Exists(work / "evil.txt"));
 
     Download injected(server.port());
-    injected.entries = {MakeEntry("a.txt", local.path(), "a.txt\r\nDELE a.txt", "")};
+    injected.entries = {MakeEntry("a.txt", local.Path(), "a.txt\r\nDELE a.txt", "")};
     EXPECT_EQ(FtpFileDownload(injected.get(), CallbackLog::Callback), kFtpTransferFailed);
     Download user(server.port(), "patch\r\nDELE a.txt");
     EXPECT_EQ(FtpFileDownload(user.get(), CallbackLog::Callback), kFtpLoginFailed);
@@ -243,7 +243,7 @@ TEST_F(DownloadFixture, UnsafeNamesAreRefused) {
 
     // A name with conversions that are no pattern is asked for as it stands.
     Download odd(server.port());
-    odd.entries = {MakeEntry("x.txt", local.path(), "%s%n%x", "")};
+    odd.entries = {MakeEntry("x.txt", local.Path(), "%s%n%x", "")};
     CallbackLog::Clear();
     EXPECT_EQ(FtpFileDownload(odd.get(), CallbackLog::Callback), kFtpRequiredMissing);
     EXPECT_EQ(CallbackLog::Statuses().back(), "/%s%n%x not found/-1");
@@ -265,11 +265,11 @@ TEST_P(DataModeTest, FetchesBothFilesInTheMode) {
     const ModeCase& mode = GetParam();
     WriteFile(root / "one.bin", std::string(20000, '1'));
     WriteFile(root / "two.bin", std::string(10, '2'));
-    PyFtpServer server(root.path(), mode.serverOptions);
+    PyFtpServer server(root.Path(), mode.serverOptions);
     FtpSetParam(1, mode.passive);
     Download d(server.port());
-    d.entries = {MakeEntry("one.bin", local.path(), "one.bin", ""),
-                 MakeEntry("two.bin", local.path(), "two.bin", "")};
+    d.entries = {MakeEntry("one.bin", local.Path(), "one.bin", ""),
+                 MakeEntry("two.bin", local.Path(), "two.bin", "")};
     EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
     EXPECT_TRUE(ReadFile(local / "one.bin") == std::string(20000, '1'));
     EXPECT_EQ(ReadFile(local / "two.bin"), std::string(10, '2'));
@@ -313,14 +313,14 @@ TEST_F(DownloadFixture, LargeFileIsWrittenAndReportedBlockByBlockInBothModes) {
     std::string content(300001, '\0');
     for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 + i / 977);
     WriteFile(root / "large.bin", content);
-    PyFtpServer server(root.path());
+    PyFtpServer server(root.Path());
     WrittenBeforeReport::part = local / "large.bin.vandrel-part";
     for (int passive : {1, 0}) {
         FtpSetParam(1, passive);
         CallbackLog::Clear();
         WrittenBeforeReport::mismatches = 0;
         Download d(server.port());
-        d.entries = {MakeEntry("large.bin", local.path(), "large.bin", "")};
+        d.entries = {MakeEntry("large.bin", local.Path(), "large.bin", "")};
         ASSERT_EQ(FtpFileDownload(d.get(), WrittenBeforeReport::Callback), kFtpAllDone) << passive;
         EXPECT_TRUE(ReadFile(local / "large.bin") == content) << passive;
         EXPECT_EQ(WrittenBeforeReport::mismatches, 0) << passive;

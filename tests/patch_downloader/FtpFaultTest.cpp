@@ -30,12 +30,12 @@ bool HasStatus(const std::string& status) {
 TEST_F(DownloadFixture, TransferCutShortKeepsTheOldFile) {
     WriteFile(root / "big.bin", std::string(100000, 'n'));
     WriteFile(local / "big.bin", "old content");
-    PyFtpServer server(root.path(), {"--fault", "cut"});
+    PyFtpServer server(root.Path(), {"--fault", "cut"});
     Download d(server.port());
-    d.entries = {MakeEntry("big.bin", local.path(), "big.bin", "")};
+    d.entries = {MakeEntry("big.bin", local.Path(), "big.bin", "")};
     EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpTransferFailed);
     EXPECT_EQ(ReadFile(local / "big.bin"), "old content");
-    EXPECT_EQ(ListDir(local.path()), std::vector<std::string>{"big.bin"});
+    EXPECT_EQ(ListDir(local.Path()), std::vector<std::string>{"big.bin"});
     EXPECT_TRUE(HasStatus("106/0"));
     std::string log = ReadLog();
     EXPECT_NE(log.find("Size mismatch big.bin: 50000 of 100000 bytes"), std::string::npos) << log;
@@ -44,9 +44,9 @@ TEST_F(DownloadFixture, TransferCutShortKeepsTheOldFile) {
 
 TEST_F(DownloadFixture, RefusedBinaryTypeFailsTheList) {
     WriteFile(root / "a.txt", "alpha");
-    PyFtpServer server(root.path(), {"--fault", "refuse-type"});
+    PyFtpServer server(root.Path(), {"--fault", "refuse-type"});
     Download d(server.port());
-    d.entries = {MakeEntry("a.txt", local.path(), "a.txt", "")};
+    d.entries = {MakeEntry("a.txt", local.Path(), "a.txt", "")};
     EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpTransferFailed);
     EXPECT_FALSE(Exists(local / "a.txt"));
     EXPECT_TRUE(HasStatus("106/0"));
@@ -54,9 +54,9 @@ TEST_F(DownloadFixture, RefusedBinaryTypeFailsTheList) {
 
 TEST_F(DownloadFixture, KeptSessionClosedByTheServerFailsThenANewOneLogsIn) {
     WriteFile(root / "patch.cab", "cab");
-    PyFtpServer server(root.path(), {"--fault", "close-after-retr"});
+    PyFtpServer server(root.Path(), {"--fault", "close-after-retr"});
     Download d(server.port());
-    d.entries = {MakeEntry("patch.cab", local.path(), "patch.cab", "")};
+    d.entries = {MakeEntry("patch.cab", local.Path(), "patch.cab", "")};
     EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
     EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpTransferFailed);
     CallbackLog::Clear();
@@ -72,10 +72,10 @@ TEST_F(DownloadFixture, ServerThatStopsAnsweringTimesOut) {
     WriteFile(root / "a.txt", "alpha");
     SetTimeouts(1000);
     for (const Case& c : cases) {
-        PyFtpServer server(root.path(), {"--fault", c.fault});
+        PyFtpServer server(root.Path(), {"--fault", c.fault});
         FtpSetParam(1, c.passive);
         Download d(server.port());
-        d.entries = {MakeEntry("a.txt", local.path(), "a.txt", "")};
+        d.entries = {MakeEntry("a.txt", local.Path(), "a.txt", "")};
         auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpTransferFailed) << c.fault;
         // Ends by the one-second timeout, not by the server's own idle limit of minutes.
@@ -117,10 +117,10 @@ TEST_F(DownloadFixture, AbortFromAnotherThreadThenTheNextDownloadStartsAfresh) {
         WriteFile(root / "big.bin", std::string(2000000, 'n'));
         WriteFile(root / "small.bin", "small");
         WriteFile(local / "big.bin", "old content");
-        PyFtpServer server(root.path(), {"--throttle", "200000"});
+        PyFtpServer server(root.Path(), {"--throttle", "200000"});
         Download d(server.port());
-        d.entries = {MakeEntry("big.bin", local.path(), "big.bin", ""),
-                     MakeEntry("small.bin", local.path(), "small.bin", "")};
+        d.entries = {MakeEntry("big.bin", local.Path(), "big.bin", ""),
+                     MakeEntry("small.bin", local.Path(), "small.bin", "")};
         FirstBytes::seen = false;
         CallbackLog::Clear();
         std::atomic<int> result{-1};
@@ -133,10 +133,10 @@ TEST_F(DownloadFixture, AbortFromAnotherThreadThenTheNextDownloadStartsAfresh) {
         EXPECT_EQ(HasStatus("105/0"), hard == 1);
         EXPECT_EQ(ReadFile(local / "big.bin"), "old content");
         EXPECT_FALSE(Exists(local / "small.bin"));
-        EXPECT_EQ(ListDir(local.path()), std::vector<std::string>{"big.bin"});
+        EXPECT_EQ(ListDir(local.Path()), std::vector<std::string>{"big.bin"});
 
         Download next(server.port());
-        next.entries = {MakeEntry("small.bin", local.path(), "small.bin", "")};
+        next.entries = {MakeEntry("small.bin", local.Path(), "small.bin", "")};
         EXPECT_EQ(FtpFileDownload(next.get(), CallbackLog::Callback), kFtpAllDone) << hard;
         EXPECT_EQ(ReadFile(local / "small.bin"), "small");
         ::unlink((local / "small.bin").c_str());
@@ -157,9 +157,9 @@ int AbortAtFirstBlock(int code, void* p1, void* p2) {
 TEST_F(DownloadFixture, AStopIsHonouredBeforeTheNextBlock) {
     WriteFile(root / "big.bin", std::string(1000000, 'q'));
     WriteFile(local / "big.bin", "old content");
-    PyFtpServer server(root.path());
+    PyFtpServer server(root.Path());
     Download d(server.port());
-    d.entries = {MakeEntry("big.bin", local.path(), "big.bin", "")};
+    d.entries = {MakeEntry("big.bin", local.Path(), "big.bin", "")};
     EXPECT_EQ(FtpFileDownload(d.get(), AbortAtFirstBlock), kFtpInterrupted);
     int blocks = 0;
     for (const Report& r : CallbackLog::Reports())
@@ -167,7 +167,7 @@ TEST_F(DownloadFixture, AStopIsHonouredBeforeTheNextBlock) {
     // Bytes already received stay unused: nothing after the stop is written or reported.
     EXPECT_EQ(blocks, 1);
     EXPECT_TRUE(ReadFile(local / "big.bin") == "old content");
-    EXPECT_EQ(ListDir(local.path()), std::vector<std::string>{"big.bin"});
+    EXPECT_EQ(ListDir(local.Path()), std::vector<std::string>{"big.bin"});
 }
 
 namespace {
@@ -198,13 +198,13 @@ int ConnectFromOtherHost(const std::string& portLine) {
 
 TEST_F(DownloadFixture, ActiveModeTakesTheDataConnectionOnlyFromTheServer) {
     WriteFile(root / "a.txt", "alpha");
-    PyFtpServer server(root.path());
+    PyFtpServer server(root.Path());
     int intruder = -1;
     viewer->onRecord = [&](const std::string& text) {
         if (text.rfind(" > PORT ", 0) == 0) intruder = ConnectFromOtherHost(text);
     };
     Download d(server.port());
-    d.entries = {MakeEntry("a.txt", local.path(), "a.txt", "")};
+    d.entries = {MakeEntry("a.txt", local.Path(), "a.txt", "")};
     EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
     viewer->onRecord = nullptr;
     EXPECT_GE(intruder, 0);

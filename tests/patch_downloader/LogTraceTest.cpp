@@ -5,13 +5,18 @@
 #include <mutex>
 #include <vector>
 
-#include "FtpTestSupport.h"
+#include "CallbackLog.h"
 #include "MemoryTraceLink.h"
 #include "patch_downloader/LogTable.h"
 #include "patch_downloader/TraceClient.h"
+#include "support/ChildProcess.h"
+#include "support/Files.h"
+#include "support/FtpDownload.h"
+#include "support/TempDir.h"
 
 using namespace vandrel;
 using namespace vandrel_test;
+using namespace testsupport;
 
 TEST(LogTable, LinesOnlyFromSlotsThatAreOnAndClearAlwaysEmpties) {
     TempDir dir;

@@ -49,9 +49,9 @@ TEST_F(TraceViewerTest, DownloadRecordsReachTheViewer) {
     ChildProcess viewer({TRACE_VIEWER_PATH, work / "lobby"});
     ASSERT_EQ(viewer.ReadLine(10000), "ready");
     WriteFile(root / "a.txt", "alpha");
-    PyFtpServer server(root.path());
+    PyFtpServer server(root.Path());
     Download d(server.port());
-    d.entries = {MakeEntry("a.txt", local.path(), "a.txt", "")};
+    d.entries = {MakeEntry("a.txt", local.Path(), "a.txt", "")};
     EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
     vandrel::TraceClose();
 

@@ -41,12 +41,12 @@ protected:
         if (::access("/usr/sbin/vsftpd", X_OK) != 0) GTEST_SKIP() << "vsftpd is not installed";
         ::mkdir("/var/run/vsftpd", 0755);
         ::mkdir("/var/run/vsftpd/empty", 0755);
-        ::chmod(root.path().c_str(), 0755);
+        ::chmod(root.Path().c_str(), 0755);
         port = FreePort();
         WriteFile(work / "banner", "Update server\nsecond line\n");
         std::ofstream(work / "vsftpd.conf")
             << "listen=YES\nlisten_address=127.0.0.1\nlisten_port=" << port
-            << "\nbackground=NO\nanonymous_enable=YES\nanon_root=" << root.path()
+            << "\nbackground=NO\nanonymous_enable=YES\nanon_root=" << root.Path()
             << "\nno_anon_password=YES\nlocal_enable=NO\nwrite_enable=NO\n"
                "connect_from_port_20=NO\nsecure_chroot_dir=/var/run/vsftpd/empty\n"
                "seccomp_sandbox=NO\nxferlog_enable=NO\nbanner_file="
@@ -71,9 +71,9 @@ TEST_P(VsftpdTest, MultiLineGreetingAndLoginWithoutPassword) {
     ::chmod((root / "sub").c_str(), 0755);
     FtpSetParam(1, GetParam());
     Download d(port, "anonymous", "");
-    d.entries = {MakeEntry("a.txt", local.path(), "a.txt", ""),
-                 MakeEntry("b.bin", local.path(), "b.bin", "/sub"),
-                 MakeEntry("c.txt", local.path(), "*c.txt", "")};
+    d.entries = {MakeEntry("a.txt", local.Path(), "a.txt", ""),
+                 MakeEntry("b.bin", local.Path(), "b.bin", "/sub"),
+                 MakeEntry("c.txt", local.Path(), "*c.txt", "")};
     EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), kFtpAllDone);
     EXPECT_EQ(ReadFile(local / "a.txt"), "alpha");
     EXPECT_TRUE(ReadFile(local / "b.bin") == std::string(9000, 'b'));

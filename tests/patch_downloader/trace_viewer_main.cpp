@@ -13,6 +13,7 @@
 
 #include "platform/LobbyLink.h"
 #include "platform/MessageLoop.h"
+#include "platform/Runtime.h"
 
 using namespace platform;
 
@@ -53,6 +54,7 @@ std::string Check(const COPYDATASTRUCT& cds, bool helloSeen, std::string& text) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::Runtime runtime;
     if (argc < 2) return 2;
     LobbyLink link(argv[1]);
     Window window("TZIZORIRIZiz", "ZIZORIRIZiz");

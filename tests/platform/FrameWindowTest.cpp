@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageLoop.h"
 #include "platform/MessageMap.h"
+#include "support/Headless.h"
 
 using namespace platform;
 
@@ -60,8 +61,7 @@ struct NoHandler {
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override { events.clear(); }
-    DrivenClock clock;
-    ScopedClock guard{clock};
+    testsupport::Headless headless;
 };
 
 TEST_F(FrameTest, MapsMessagesToMembersFirstEntryWinning) {

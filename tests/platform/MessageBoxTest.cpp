@@ -3,22 +3,21 @@
 #include "platform/App.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
-#include "platform/headless/RecordingMessageBoxes.h"
+#include "support/Headless.h"
 
 using namespace platform;
 
 namespace {
 
 TEST(MessageBoxes, ScriptedAnswersInOrderThenTheDefaultButton) {
-    headless::RecordingMessageBoxes boxes;
-    MessageBoxes* previous = InstallMessageBoxes(&boxes);
+    testsupport::Headless headless;
+    auto& boxes = headless.boxes;
     Window owner("CMainFrame", "Kova");
     boxes.Script({IDNO, IDYES});
     EXPECT_EQ(MessageBox(&owner, "離開?", "Lumo麻將館", MB_YESNO | MB_ICONQUESTION), IDNO);
     EXPECT_EQ(MessageBox(nullptr, "再試?", "Lumo麻將館", MB_YESNO), IDYES);
     EXPECT_EQ(MessageBox(nullptr, "Failed to create GLScreen\n", "Lumo麻將館", MB_OK | MB_ICONERROR), IDOK);
     EXPECT_EQ(MessageBox(nullptr, "x", "y", MB_YESNO | MB_DEFBUTTON2), IDNO);
-    InstallMessageBoxes(previous);
 
     auto shown = boxes.Boxes();
     ASSERT_EQ(shown.size(), 4u);
@@ -48,8 +47,8 @@ TEST(MessageBoxes, DefaultAnswerIsTheDefaultButton) {
 }
 
 TEST(MessageBoxes, ApplicationAndFrameBoxes) {
-    headless::RecordingMessageBoxes boxes;
-    MessageBoxes* previous = InstallMessageBoxes(&boxes);
+    testsupport::Headless headless;
+    auto& boxes = headless.boxes;
     {
         App app("TEVO");
         EXPECT_EQ(app.MessageBox("Previous version detected, will now restore it"), IDOK);
@@ -58,7 +57,6 @@ TEST(MessageBoxes, ApplicationAndFrameBoxes) {
         boxes.Script({IDYES});
         EXPECT_EQ(frame.MessageBox("text", "Lumo麻將館", MB_YESNO), IDYES);
     }
-    InstallMessageBoxes(previous);
     auto shown = boxes.Boxes();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].caption, "TEVO");

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageLoop.h"
 #include "platform/win_macros.h"
+#include "support/Headless.h"
 
 using namespace platform;
 
@@ -14,15 +15,15 @@ namespace {
 // messages at chosen idle calls.
 class IdleLoopTest : public ::testing::Test {
 protected:
-    IdleLoopTest() : guard(clock), window(queue, "Test", "Idle") {
+    IdleLoopTest() : window(queue, "Test", "Idle") {
         window.ReplaceHandler([this](Window& w, UINT m, WPARAM, LPARAM) -> LRESULT {
             log.push_back("msg");
             if (m == WM_CLOSE) w.Destroy();
             return 0;
         });
     }
-    DrivenClock clock;
-    ScopedClock guard;
+    testsupport::Headless headless;
+    DrivenClock& clock = headless.clock;
     MessageQueue queue;
     Window window;
     std::vector<std::string> log;

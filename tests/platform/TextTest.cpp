@@ -1,27 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/Font.h"
 #include "platform/SurfaceOps.h"
 #include "platform/TextBig5.h"
+#include "support/Golden.h"
 
 using namespace platform;
 
 namespace {
-
-bool UpdateExpected() {
-    for (const auto& a : ::testing::internal::GetArgvs())
-        if (a == "--update-expected") return true;
-    return false;
-}
-
-std::string FixturePath(const std::string& name) {
-    return std::string(KOVA_SOURCE_DIR) + "/tests/fixtures/platform/" + name + ".txt";
-}
 
 // The picture as rows of '#' (text colour) and '.' (background); anything else is a fault.
 std::string Mask(const Surface& s, uint32_t bg, uint32_t fg, int* stray) {
@@ -37,19 +27,6 @@ std::string Mask(const Surface& s, uint32_t bg, uint32_t fg, int* stray) {
         out << "\n";
     }
     return out.str();
-}
-
-void CheckGolden(const std::string& name, const std::string& got) {
-    const std::string path = FixturePath(name);
-    if (UpdateExpected()) {
-        std::ofstream(path) << got;
-        return;
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << "missing golden image " << path << " (run with --update-expected)";
-    std::stringstream want;
-    want << in.rdbuf();
-    EXPECT_EQ(got, want.str()) << "differs from " << path;
 }
 
 struct TextCase {
@@ -103,7 +80,7 @@ TEST(Text, DrawnAt16And32BitsMatchesTheGoldenImages) {
         }
         EXPECT_EQ(masks[0], masks[1]) << "16 and 32 bits draw differently";
         EXPECT_NE(masks[1].find('#'), std::string::npos) << "nothing drawn";
-        CheckGolden(c.name, masks[1]);
+        testsupport::ExpectGoldenText(testsupport::FixturePath(std::string("platform/") + c.name + ".txt"), masks[1]);
     }
     EXPECT_EQ(Font::Get("Arial", 7, 16), Font::Get("Arial", 7, 16));  // cached
 }

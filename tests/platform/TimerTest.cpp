@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageLoop.h"
 #include "platform/MessageQueue.h"
+#include "support/Headless.h"
 
 using namespace platform;
 
@@ -12,7 +13,7 @@ namespace {
 
 class TimerTest : public ::testing::Test {
 protected:
-    TimerTest() : guard(clock), window(queue, "Test", "Timers") {
+    TimerTest() : window(queue, "Test", "Timers") {
         window.ReplaceHandler([this](Window&, UINT m, WPARAM w, LPARAM) -> LRESULT {
             if (m == WM_TIMER) fired.push_back(static_cast<UINT_PTR>(w));
             else other.push_back(m);
@@ -27,8 +28,8 @@ protected:
         }
     }
 
-    DrivenClock clock{1000};
-    ScopedClock guard;
+    testsupport::Headless headless{testsupport::StartingAt(1000)};
+    DrivenClock& clock = headless.clock;
     MessageQueue queue;
     Window window;
     std::vector<UINT_PTR> fired;

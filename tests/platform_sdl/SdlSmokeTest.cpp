@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/MessageLoop.h"
 #include "platform/Mixer.h"
 #include "platform/SurfaceOps.h"
-#include "platform/sdl/AudioSdl.h"
-#include "platform/sdl/DisplaySdl.h"
-#include "platform/sdl/InputSdl.h"
+#include "platform/sdl/SdlBundle.h"
 
 using namespace platform;
 
@@ -25,12 +24,18 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+    std::unique_ptr<sdl::Bundle> Make(int depth = 32) {
+        BundleOptions options;
+        options.depth = depth;
+        return sdl::MakeBundle(options);
+    }
 };
 
 }  // namespace
 
 TEST_F(SdlDummy, WindowPresentsAndReadsBack) {
-    SdlDisplay d(16);
+    auto bundle = Make(16);
+    SdlDisplay& d = bundle->display;
     EXPECT_GT(d.DesktopSize().cx, 0);  // known before the window opens
     ASSERT_TRUE(d.Open("Kova", 800, 600));
     EXPECT_EQ(d.Format(), PixelFormat::RGB565());
@@ -51,8 +56,9 @@ TEST_F(SdlDummy, WindowPresentsAndReadsBack) {
 }
 
 TEST_F(SdlDummy, AudioDevicePullsFromTheMixer) {
-    Mixer mixer;
-    SdlAudio sink;
+    auto bundle = Make();
+    Mixer& mixer = bundle->GetMixer();
+    SdlAudio& sink = bundle->audio;
     std::mutex m;
     std::condition_variable cv;
     size_t pulled = 0;
@@ -69,17 +75,28 @@ TEST_F(SdlDummy, AudioDevicePullsFromTheMixer) {
     }
     sink.Close();
     EXPECT_FALSE(sink.IsOpen());
-    EXPECT_TRUE(StartAudio(sink, mixer, {44100, 2}));
-    EXPECT_EQ(mixer.OutputFormat().rate, sink.Format().rate);
+    {
+        BundleScope use(*bundle);  // starts the device for the bundle's mixer
+        EXPECT_TRUE(use.HasSound());
+        EXPECT_TRUE(sink.IsOpen());
+        EXPECT_EQ(mixer.OutputFormat().rate, sink.Format().rate);
+    }
+    EXPECT_FALSE(sink.IsOpen());
 }
 
-TEST_F(SdlDummy, WindowEventsBecomeMessages) {
-    SdlDisplay d;
+TEST_F(SdlDummy, WindowEventsBecomeMessagesOfTheRoutedWindow) {
+    auto bundle = Make();
+    SdlDisplay& d = bundle->display;
     ASSERT_TRUE(d.Open("Kova", 800, 600));
-    SdlInput in(d);
+    BundleScope use(*bundle);
     std::vector<Message> got;
-    in.SetMessageSink([&](const Message& msg) { got.push_back(msg); });
-    in.Pump();
+    Window frame("CMainFrame", "Kova");
+    frame.ReplaceHandler([&](Window&, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        got.push_back(Message{m, w, l});
+        return 0;
+    });
+    MessageLoop().PumpReady();
+    use.RouteInputTo(frame.Id());
     got.clear();
     SDL_Event e;
     SDL_zero(e);
@@ -99,7 +116,7 @@ TEST_F(SdlDummy, WindowEventsBecomeMessages) {
     e.text.windowID = d.WindowId();
     SDL_strlcpy(e.text.text, "\xE4\xB8\xAD", sizeof e.text.text);
     SDL_PushEvent(&e);
-    in.Pump();
+    MessageLoop().PumpReady();  // the queue pumps the window's events
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].message, WM_KEYDOWN);
     EXPECT_EQ(got[0].wParam, WPARAM(VK_F12));

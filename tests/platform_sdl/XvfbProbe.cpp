@@ -5,8 +5,9 @@
 
 #include <SDL.h>
 
+#include "platform/Runtime.h"
 #include "platform/SurfaceOps.h"
-#include "platform/sdl/DisplaySdl.h"
+#include "platform/sdl/SdlBundle.h"
 
 using namespace platform;
 
@@ -24,7 +25,11 @@ uint32_t Pattern(int x, int y) {
 }
 
 int Check(int depth) {
-    SdlDisplay d(depth);
+    BundleOptions options;
+    options.depth = depth;
+    options.sound = false;
+    auto bundle = sdl::MakeBundle(options);
+    SdlDisplay& d = bundle->display;
     if (!d.Open("Kova probe", 800, 600)) return std::printf("open failed at %d bits: %s\n", depth, SDL_GetError()), 2;
     d.Show(true);
     Surface back(800, 600, d.Format());
@@ -49,6 +54,7 @@ int Check(int depth) {
 }  // namespace
 
 int main() {
+    Runtime runtime;
     setenv("SDL_VIDEODRIVER", "x11", 1);
     // One connection to the server for every depth.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::printf("no X server: %s\n", SDL_GetError()), 1;

@@ -117,52 +117,6 @@ Bytes MakeIconFile(bool cursor, int width, int height, int hotX, int hotY) {
     return b;
 }
 
-void WriteFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-void WriteText(const std::string& path, const std::string& text) { WriteFile(path, Bytes(text.begin(), text.end())); }
-
-Bytes ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qorres-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
-
-ChangeDir::ChangeDir(const std::string& dir) : m_old(std::filesystem::current_path().string()) {
-    std::filesystem::current_path(dir);
-}
-
-ChangeDir::~ChangeDir() {
-    std::error_code ec;
-    std::filesystem::current_path(m_old, ec);
-}
-
-SetEnv::SetEnv(const char* name, const std::string& value) : m_name(name) {
-    if (const char* old = std::getenv(name)) {
-        m_had = true;
-        m_old = old;
-    }
-    ::setenv(name, value.c_str(), 1);
-}
-
-SetEnv::~SetEnv() {
-    if (m_had) ::setenv(m_name.c_str(), m_old.c_str(), 1);
-    else ::unsetenv(m_name.c_str());
-}
-
 int RunModTool(const std::vector<std::string>& args) {
     std::vector<std::string> all{QORRES_MODTOOL};
     all.insert(all.end(), args.begin(), args.end());
@@ -206,7 +160,7 @@ bool ModuleSpec::Build(const std::string& dir, const std::string& fileName) cons
     std::filesystem::create_directories(dir + "/assets");
     for (const Asset& a : m_assets) WriteFile(dir + "/assets/" + a.name, a.bytes);
     std::string manifest = dir + "/assets/" + fileName + ".txt";
-    WriteText(manifest, m_manifest);
+    WriteFile(manifest, m_manifest);
     return RunModTool({manifest, dir + "/" + fileName}) == 0;
 }
 

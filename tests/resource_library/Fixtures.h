@@ -1,5 +1,5 @@
-// Test fixtures for the resource library: bitmaps and icons written by code, resource
-// modules built by the module tool in a temporary folder, and a current-directory guard.
+// Test fixtures for the resource library: bitmaps and icons written by code and resource
+// modules built by the module tool in a temporary folder.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 #include "resource_library/QorBitmap.h"
 
 namespace qorres_test {
@@ -24,49 +26,12 @@ std::pair<int, int> TagOf(const QorBitmap* bmp);
 // An .ico (cursor = false) or .cur file with one width x height image.
 Bytes MakeIconFile(bool cursor, int width, int height, int hotX, int hotY);
 
-void WriteFile(const std::string& path, const Bytes& bytes);
-void WriteText(const std::string& path, const std::string& text);
-Bytes ReadFile(const std::string& path);
-
-// A fresh temporary folder, removed with its contents at destruction.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& Path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
-// Changes the current directory for the guard's lifetime.
-class ChangeDir {
-public:
-    explicit ChangeDir(const std::string& dir);
-    ~ChangeDir();
-    ChangeDir(const ChangeDir&) = delete;
-    ChangeDir& operator=(const ChangeDir&) = delete;
-
-private:
-    std::string m_old;
-};
-
-// Sets an environment variable for the guard's lifetime.
-class SetEnv {
-public:
-    SetEnv(const char* name, const std::string& value);
-    ~SetEnv();
-    SetEnv(const SetEnv&) = delete;
-    SetEnv& operator=(const SetEnv&) = delete;
-
-private:
-    std::string m_name;
-    bool m_had = false;
-    std::string m_old;
-};
+// Files and folders from the shared test support.
+using testsupport::ChangeDir;
+using testsupport::ReadBytes;
+using testsupport::SetEnv;
+using testsupport::TempDir;
+using testsupport::WriteFile;
 
 // Runs the module tool; returns its exit status.
 int RunModTool(const std::vector<std::string>& args);

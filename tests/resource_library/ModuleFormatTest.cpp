@@ -168,14 +168,14 @@ TEST(ModTool, BuildsListsAndFails) {
     TempDir dir;
     ASSERT_TRUE(ModuleSpec(3).Bitmap(1000).String(1000, "Guild").Icon("APP", false, 32, 32).Build(dir.Path(), "TzGuild.qrm"));
     std::vector<ResEntry> entries;
-    Bytes module = ReadFile(dir / "TzGuild.qrm");
+    Bytes module = ReadBytes(dir / "TzGuild.qrm");
     ASSERT_TRUE(ParseModuleIndex(module.data(), module.size(), entries));
     EXPECT_EQ(entries.size(), 3u);
     EXPECT_EQ(RunModTool({"--list", dir / "TzGuild.qrm"}), 0);
 
-    WriteText(dir / "bad.txt", "bitmap 1 nowhere.bmp\n");
+    WriteFile(dir / "bad.txt", "bitmap 1 nowhere.bmp\n");
     EXPECT_NE(RunModTool({dir / "bad.txt", dir / "bad.qrm"}), 0);
-    WriteText(dir / "dup.txt", "string 1 a\nstring 1 b\n");
+    WriteFile(dir / "dup.txt", "string 1 a\nstring 1 b\n");
     EXPECT_NE(RunModTool({dir / "dup.txt", dir / "dup.qrm"}), 0);
     EXPECT_NE(RunModTool({"--list", dir / "bad.txt"}), 0);
     EXPECT_NE(RunModTool({}), 0);

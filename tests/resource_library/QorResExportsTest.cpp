@@ -169,13 +169,13 @@ TEST(QorResExports, BasePathFoundAtLoad) {
     std::filesystem::create_directories(root / "work");
     ASSERT_TRUE(ModuleSpec(91).Bitmap(1001).Build(root.Path(), "TzGuild.qrm"));
     ASSERT_TRUE(ModuleSpec(92).Bitmap(1001).Build(lobby.Path(), "TzGuild.qrm"));
-    WriteText(config / "AppPaths.ini", "[QorNew.exe]\nPath=" + lobby.Path() + "\n");
+    WriteFile(config / "AppPaths.ini", "[QorNew.exe]\nPath=" + lobby.Path() + "\n");
     const std::string work = root / "work";
 
     EXPECT_EQ(GuildAfterLoadIn(work), Tag(92, 1001)) << "no downloader: the lobby's path";
-    WriteText(root / "libvandrel.so", "");
+    WriteFile(root / "libvandrel.so", "");
     EXPECT_EQ(GuildAfterLoadIn(work), Tag(91, 1001)) << "downloader in the parent";
-    WriteText(root / "work/libvandrel.so", "");
+    WriteFile(root / "work/libvandrel.so", "");
     EXPECT_EQ(GuildAfterLoadIn(work), kNone) << "downloader beside: the working directory itself";
     std::filesystem::remove(root / "libvandrel.so");
     std::filesystem::remove(root / "work/libvandrel.so");

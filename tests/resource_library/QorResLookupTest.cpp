@@ -225,16 +225,16 @@ TEST(QorResDamaged, DamagedModulesAndEntriesFail) {
     ASSERT_TRUE(ModuleSpec(1).Bitmap(1000).String(1000, "default").Build(dir.Path(), "TzGuild.qrm"));
     ASSERT_TRUE(ModuleSpec(2).Bitmap(1001).String(1001, "medal").String(21001, "desc").Build(dir.Path(), "TzMedal.qrm"));
     ASSERT_TRUE(ModuleSpec(3).Bitmap(10100).Build(dir.Path(), "TzChar.qrm"));
-    Bytes guild = ReadFile(dir / "TzGuild.qrm");
+    Bytes guild = ReadBytes(dir / "TzGuild.qrm");
     guild.resize(guild.size() - 5);
     WriteFile(dir / "TzGuild.qrm", guild);  // truncated
-    Bytes medal = ReadFile(dir / "TzMedal.qrm");
+    Bytes medal = ReadBytes(dir / "TzMedal.qrm");
     medal[1] = 'X';
     WriteFile(dir / "TzMedal.qrm", medal);  // bad magic
-    Bytes chr = ReadFile(dir / "TzChar.qrm");
+    Bytes chr = ReadBytes(dir / "TzChar.qrm");
     chr[chr.size() - 62] = 'X';  // the bitmap entry (62 bytes, last) is no BMP any more
     WriteFile(dir / "TzChar.qrm", chr);
-    WriteText(dir / "TzCharM.qrm", "");  // empty file
+    WriteFile(dir / "TzCharM.qrm", "");  // empty file
 
     ChangeDir in(dir.Path());
     CQorRes r;

@@ -33,7 +33,7 @@ TEST(ResPaths, NamesMapToNativePaths) {
 TEST(ResPaths, FilesAreFoundWhateverTheirCase) {
     TempDir dir;
     std::filesystem::create_directories(dir / "Sub/Deep");
-    WriteText(dir / "Sub/Deep/TzGuild.qrm", "x");
+    WriteFile(dir / "Sub/Deep/TzGuild.qrm", "x");
     EXPECT_EQ(FindFile(dir / "sub\\deep\\tzguild.QRM"), dir / "Sub/Deep/TzGuild.qrm");
     EXPECT_EQ(FindFile(dir / "Sub/Deep/TzGuild.qrm"), dir / "Sub/Deep/TzGuild.qrm");
     EXPECT_TRUE(FindFile(dir / "Sub/Deep").empty()) << "a directory is no file";
@@ -45,14 +45,14 @@ TEST(ResPaths, FilesAreFoundWhateverTheirCase) {
 
 TEST(ResPaths, BareModuleNamesFollowTheSearchOrder) {
     TempDir cwd, lib1, lib2;
-    WriteText(lib1 / "QorIcon.qrm", "1");
-    WriteText(lib2 / "QorIcon.qrm", "2");
-    WriteText(lib2 / "Other.qrm", "2");
+    WriteFile(lib1 / "QorIcon.qrm", "1");
+    WriteFile(lib2 / "QorIcon.qrm", "2");
+    WriteFile(lib2 / "Other.qrm", "2");
     SetEnv path("LD_LIBRARY_PATH", lib1.Path() + "::" + lib2.Path());
     ChangeDir in(cwd.Path());
     EXPECT_EQ(FindModuleFile("QorIcon.dll"), lib1 / "QorIcon.qrm");
     EXPECT_EQ(FindModuleFile("other"), lib2 / "Other.qrm");
-    WriteText(cwd / "QorIcon.qrm", "0");
+    WriteFile(cwd / "QorIcon.qrm", "0");
     EXPECT_EQ(FindModuleFile("QorIcon"), cwd / "QorIcon.qrm") << "the current directory comes before the library path";
     EXPECT_TRUE(FindModuleFile("Missing").empty());
     EXPECT_TRUE(FindModuleFile("").empty());
@@ -89,9 +89,9 @@ TEST(ResPaths, BasePathSearch) {
         std::filesystem::remove(root / "work/libvandrel.so");
         std::filesystem::remove(root / "libvandrel.so");
         std::filesystem::remove(store);
-        if (c.vandrelHere) WriteText(root / "work/libvandrel.so", "");
-        if (c.vandrelParent) WriteText(root / "libvandrel.so", "");
-        if (!c.settings.empty()) WriteText(store, c.settings);
+        if (c.vandrelHere) WriteFile(root / "work/libvandrel.so", "");
+        if (c.vandrelParent) WriteFile(root / "libvandrel.so", "");
+        if (!c.settings.empty()) WriteFile(store, c.settings);
         EXPECT_EQ(FindBasePath(), c.expect) << c.what;
     }
 }

@@ -11,9 +11,9 @@
 #include "platform/MessageLoop.h"
 #include "platform/MessageQueue.h"
 #include "platform/Module.h"
-#include "platform/headless/RecordingMessageBoxes.h"
 #include "session/CQORCore.h"
 #include "session/QORApi.h"
+#include "support/Headless.h"
 
 // The five callbacks, recorded by name.
 class RecordingCore final : public CQORCore {
@@ -31,8 +31,7 @@ private:
 
 class BindingFixture : public ::testing::Test {
 protected:
-    BindingFixture() : guard(clock) {
-        previousBoxes = platform::InstallMessageBoxes(&boxes);
+    BindingFixture() {
         frame.ReplaceHandler([this](platform::Window&, UINT m, WPARAM, LPARAM) -> LRESULT {
             frameSaw.push_back(m);
             return 0;
@@ -43,7 +42,6 @@ protected:
     }
     ~BindingFixture() override {
         SetQORApiLibraryName(nullptr);
-        platform::InstallMessageBoxes(previousBoxes);
     }
 
     static void UseLibrary(const std::string& dir) { SetQORApiLibraryName((dir + "/QORAPI.DLL").c_str()); }
@@ -78,10 +76,9 @@ protected:
         return texts;
     }
 
-    platform::DrivenClock clock{1000};
-    platform::ScopedClock guard;
-    platform::headless::RecordingMessageBoxes boxes;
-    platform::MessageBoxes* previousBoxes = nullptr;
+    testsupport::Headless headless{testsupport::StartingAt(1000)};
+    platform::DrivenClock& clock = headless.clock;
+    platform::headless::RecordingMessageBoxes& boxes = headless.boxes;
     platform::MessageQueue queue;
     platform::Window frame{queue, "KovaTest", "frame"};
     std::vector<UINT> frameSaw;

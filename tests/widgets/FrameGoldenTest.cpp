@@ -2,11 +2,10 @@
 // Run with --update-expected to rewrite the expected pictures after an intended change.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fstream>
 #include <string>
 
 #include "WidgetFixture.h"
+#include "support/Golden.h"
 #include "widgets/GLButton.h"
 #include "widgets/GLCheckBox.h"
 #include "widgets/GLImage.h"
@@ -14,16 +13,6 @@
 #include "widgets/GLTileImage.h"
 
 namespace {
-
-bool UpdateExpected() {
-    for (const std::string& a : ::testing::internal::GetArgvs())
-        if (a == "--update-expected") return true;
-    return false;
-}
-
-std::string ExpectedPath(int depth) {
-    return std::string(KOVA_SOURCE_DIR) + "/tests/fixtures/widgets/frame" + std::to_string(depth) + ".bmp";
-}
 
 // Background, an image over it, a slanted tile, a button, a check box, a half-transparent
 // image and a sprite on its fifth frame; one hidden image that must not show.
@@ -49,24 +38,7 @@ void CheckGolden(int depth) {
     platform::Bitmap got = Compose(depth);
     ASSERT_EQ(got.width, 64);
     ASSERT_EQ(got.height, 48);
-    std::string path = ExpectedPath(depth);
-    if (UpdateExpected()) {
-        std::vector<uint8_t> bytes = platform::EncodeBmp24(got);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    std::streamsize(bytes.size()));
-        return;
-    }
-    platform::Bitmap expected;
-    ASSERT_EQ(platform::LoadImageFile(path, &expected), platform::BitmapError::None) << path;
-    ASSERT_EQ(expected.width, got.width);
-    ASSERT_EQ(expected.height, got.height);
-    int differing = 0;
-    for (int y = 0; y < got.height; ++y)
-        for (int x = 0; x < got.width; ++x)
-            if (got.At(x, y) != expected.At(x, y) && differing++ < 5)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << "): got " << std::hex << got.At(x, y)
-                              << ", expected " << expected.At(x, y);
-    EXPECT_EQ(differing, 0);
+    testsupport::ExpectGoldenImage(testsupport::FixturePath("widgets/frame" + std::to_string(depth) + ".bmp"), got);
 }
 
 }  // namespace

@@ -4,26 +4,25 @@
 #include <cstring>
 #include <string>
 
-#include "ArchiveWriter.h"
-#include "TempDir.h"
 #include "platform/Clock.h"
-#include "platform/headless/RecordingMessageBoxes.h"
+#include "support/ArchiveWriter.h"
+#include "support/Files.h"
+#include "support/Headless.h"
+#include "support/TempDir.h"
 #include "widgets/GLFatal.h"
 #include "widgets/GLResource.h"
 
 namespace {
 
 struct ArchiveRig {
-    TempDir dir;
-    platform::DrivenClock clock{100};
-    platform::ScopedClock useClock{clock};
-    platform::headless::RecordingMessageBoxes boxes;
-    platform::MessageBoxes* oldBoxes = platform::InstallMessageBoxes(&boxes);
+    testsupport::WorkDir dir{"widgets-tests"};
+    testsupport::Headless headless{testsupport::StartingAt(100)};
+    platform::DrivenClock& clock = headless.clock;
+    platform::headless::RecordingMessageBoxes& boxes = headless.boxes;
     ArchiveRig() {
-        archive::WriteFile("kova.wad", archive::Directory({{"tpi.ini", "[a]\nb=1\n"},
-                                                            {"tokenmenu.ini", "menu"}}));
+        testsupport::WriteFile("kova.wad", archive::Directory({{"tpi.ini", "[a]\nb=1\n"},
+                                                                {"tokenmenu.ini", "menu"}}));
     }
-    ~ArchiveRig() { platform::InstallMessageBoxes(oldBoxes); }
 };
 
 }  // namespace
@@ -51,7 +50,7 @@ TEST(GLResource, FilesAndFailures) {
     GLResource res("kova.wad");
     const char* path = OpenResourceFile(&res, "resource\\popups\\tokenmenu.ini");
     ASSERT_NE(path, nullptr);
-    EXPECT_EQ(archive::ReadFile(path), "menu") << "the last path component is looked up";
+    EXPECT_EQ(testsupport::ReadFile(path), "menu") << "the last path component is looked up";
 
     try {
         res.GetFile("nothere.bmp");

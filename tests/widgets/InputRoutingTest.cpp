@@ -8,6 +8,7 @@
 #include "RecordingSink.h"
 #include "TestWidget.h"
 #include "platform/Clock.h"
+#include "support/Headless.h"
 #include "widgets/GLFatal.h"
 #include "widgets/WidgetCodes.h"
 
@@ -37,8 +38,8 @@ std::string Describe(const Posts& posts) {
 constexpr int kA = GLBaseID(1), kB = GLBaseID(2), kC = GLBaseID(3);
 
 struct Scene {
-    platform::DrivenClock clock{5000};
-    platform::ScopedClock useClock{clock};
+    testsupport::Headless headless{testsupport::StartingAt(5000)};
+    platform::DrivenClock& clock = headless.clock;
     RecordingSink sink;
     GLScreen screen{&sink, 800, 600};
     // A at the bottom, B overlapping it with a hole, C inactive on top of both.

@@ -26,9 +26,8 @@ std::vector<archive::Entry> Entries(int width, int height) {
             {"back.bmp", Bmp(background)}, {"sprite.bmp", Bmp(sprite)}, {"picture.bmp", Bmp(picture)}};
 }
 
-Screen::Screen(int depth, int width, int height)
-    : oldBoxes(platform::InstallMessageBoxes(&boxes)), display(1024, 768, depth) {
-    archive::WriteFile("widgets.wad", archive::Directory(Entries(width, height)));
+Screen::Screen(int depth, int width, int height) : headless(testsupport::StartingAt(10000, depth)) {
+    testsupport::WriteFile("widgets.wad", archive::Directory(Entries(width, height)));
     display.Open("test", width, height);
     screen = std::make_unique<GLScreen>(nullptr, display, &sink, width, height, FALSE, TRUE);
     archive = std::make_unique<GLResource>("widgets.wad");
@@ -39,7 +38,6 @@ Screen::Screen(int depth, int width, int height)
 Screen::~Screen() {
     archive.reset();
     screen.reset();
-    platform::InstallMessageBoxes(oldBoxes);
 }
 
 platform::Bitmap Screen::Frame() const { return platform::SurfaceToBitmap(display.Frame()); }

@@ -14,12 +14,14 @@
 
 #include "platform/LobbyLink.h"
 #include "platform/MessageLoop.h"
+#include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
 
 using namespace platform;
 
 int main(int argc, char** argv) {
     if (argc < 3) return 2;
+    Runtime runtime;
     std::string mode = argv[2];
     LobbyLink link(argv[1]);
     Window window("TQORZone", "QORZone");

@@ -1,4 +1,4 @@
-#include "ArchiveWriter.h"
+#include "support/ArchiveWriter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -42,17 +42,6 @@ Bytes Plain(const std::vector<Entry>& entries) {
     Put32(b, PlainEntryAt(entries.size()), uint32_t(b.size()));
     std::memcpy(&b[PlainEntryAt(entries.size()) + 4], "END", 3);
     return b;
-}
-
-bool WriteFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return bool(out);
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace archive

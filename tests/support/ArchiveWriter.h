@@ -1,4 +1,5 @@
-// Writes small resource archives of both layouts for the tests and the fuzz seeds.
+// Writes small resource archives of both layouts for the tests, the benchmarks and the fuzz
+// seeds (written out with testsupport::WriteFile).
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,5 @@ Bytes Plain(const std::vector<Entry>& entries);
 // Offsets of the table fields, for corrupting an archive.
 inline size_t DirectoryEntryAt(size_t i) { return 12 + 276 * i; }
 inline size_t PlainEntryAt(size_t i) { return 4 + 20 * i; }
-
-bool WriteFile(const std::string& path, const Bytes& bytes);
-std::string ReadFile(const std::string& path);
 
 }  // namespace archive

@@ -1,4 +1,4 @@
-#include "BlitReference.h"
+#include "support/BlitReference.h"
 
 #include <algorithm>
 #include <cstring>
