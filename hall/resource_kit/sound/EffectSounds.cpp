@@ -24,7 +24,7 @@ Track TileHit(uint32_t seed, double pitch, double tileGain, double tableGain, do
                       {7300 * pitch, 0.25, 0.015}},
                      seconds);
     for (float& s : t) s *= float(tileGain);
-    Mix(t, NoiseBurst(seed, 0.02, 4000 * pitch, 0.9, 0.0003, 0.008), 0, 0.8f * float(tileGain));
+    Mix(t, NoiseBurst(seed, 0.03, 3600 * pitch, 0.7, 0.0003, 0.012), 0, 1.6f * float(tileGain));
     Mix(t, Strike({{165, 1.0, 0.09}, {290, 0.6, 0.06}, {520, 0.3, 0.04}}, seconds, 0.002), 0,
         float(tableGain));
     return t;
