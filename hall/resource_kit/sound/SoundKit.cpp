@@ -34,6 +34,12 @@ struct Options {
 // Each job writes one file and says why when it cannot.
 using Job = std::function<bool(std::string* error)>;
 
+bool Write(const std::string& path, const Pcm& pcm, std::string* error) {
+    if (WriteWave(path, pcm)) return true;
+    *error = "cannot write " + path;
+    return false;
+}
+
 void Usage() {
     std::puts(
         "usage: kova-soundkit --out DIR --voices voices.tsv --soundfont GM.sf2 [--jobs N]\n"
@@ -45,7 +51,10 @@ void Usage() {
 bool ParseOptions(int argc, char** argv, Options* o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--help") return Usage(), std::exit(0), false;
+        if (a == "--help") {
+            Usage();
+            std::exit(0);
+        }
         if (i + 1 >= argc) return false;
         const std::string v = argv[++i];
         if (a == "--out") o->out = v;
@@ -71,7 +80,7 @@ std::vector<Job> MusicJobs(const Options& o, const std::string& work) {
     for (const Piece& p : BackgroundMusic())
         jobs.push_back([&o, &p, work](std::string* error) {
             Pcm pcm;
-            return RenderLoop(p, o.soundFont, work, &pcm, error) && WriteWave(o.out + "/" + p.file, pcm);
+            return RenderLoop(p, o.soundFont, work, &pcm, error) && Write(o.out + "/" + p.file, pcm, error);
         });
     return jobs;
 }
@@ -79,9 +88,9 @@ std::vector<Job> MusicJobs(const Options& o, const std::string& work) {
 std::vector<Job> EffectJobs(const Options& o) {
     std::vector<Job> jobs;
     for (const EffectSound& e : EffectSounds())
-        jobs.push_back([&o, &e](std::string*) {
+        jobs.push_back([&o, &e](std::string* error) {
             const Track t = e.make();
-            return WriteWave(o.out + "/" + e.file, ToPcm({&t}));
+            return Write(o.out + "/" + e.file, ToPcm({&t}), error);
         });
     return jobs;
 }
@@ -94,7 +103,7 @@ std::vector<Job> VoiceJobs(const Options& o, const VoiceTable& table) {
             Pcm pcm;
             const std::string path = table.Path(line);
             if (!Speak(SettingsFor(table, line), line.text, &pcm, error)) return *error = path + ": " + *error, false;
-            return WriteWave(o.out + "/" + path, pcm);
+            return Write(o.out + "/" + path, pcm, error);
         });
     }
     return jobs;
@@ -108,7 +117,7 @@ bool RunJobs(const std::vector<Job>& jobs, unsigned threads) {
     std::mutex report;
     auto work = [&] {
         for (size_t i; (i = next++) < jobs.size();) {
-            std::string error = "cannot write the file";
+            std::string error;
             if (!jobs[i](&error)) {
                 std::lock_guard<std::mutex> lock(report);
                 std::fprintf(stderr, "kova-soundkit: %s\n", error.c_str());
