@@ -7,6 +7,7 @@
 #include <vector>
 
 // ---- includes: frame
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -88,7 +89,8 @@ public:
     // ---- hooks into the other subsystems ----
     // Where the frame's commands, timers, mouse handlers, start-up and teardown call a method
     // of another subsystem, they call it through these slots; an empty slot is skipped (the
-    // subsystem is not built yet). Each subsystem fills its own slots in XxxHooks(hooks):
+    // subsystem is not built yet). Each subsystem fills its own slots in XxxHooks(hooks) with
+    // its methods (tests put lambdas in):
     //     hooks.PressLeft = &CMainFrame::PressLeft;
     struct SettingRefs {
         int* tone = nullptr;       // the phrase panel's voice tone (0 to 3)
@@ -96,67 +98,67 @@ public:
     };
     struct Hooks {
         // panels
-        void (CMainFrame::*AnimeStatus)() = nullptr;             // first in every frame
-        void (CMainFrame::*ScrollMessageUp)() = nullptr;         // Page Up
-        void (CMainFrame::*ScrollMessageDown)() = nullptr;       // Page Down
-        void (CMainFrame::*SendPhraseHotkey)(int, BOOL) = nullptr;  // F1..F8, Shift
-        void (CMainFrame::*ToggleScoreTip)() = nullptr;          // left Shift
-        LRESULT (CMainFrame::*OnScoreMenuFinish)(WPARAM, LPARAM) = nullptr;  // Space, timer 109
-        LRESULT (CMainFrame::*OnCycleMenuFinish)(WPARAM, LPARAM) = nullptr;  // Space, timer 110
-        BOOL (CMainFrame::*IsScoreMenuShown)() = nullptr;
-        BOOL (CMainFrame::*IsCycleMenuShown)() = nullptr;
+        std::function<void(CMainFrame&)> AnimeStatus;             // first in every frame
+        std::function<void(CMainFrame&)> ScrollMessageUp;         // Page Up
+        std::function<void(CMainFrame&)> ScrollMessageDown;       // Page Down
+        std::function<void(CMainFrame&, int, BOOL)> SendPhraseHotkey;  // F1..F8, Shift
+        std::function<void(CMainFrame&)> ToggleScoreTip;          // left Shift
+        std::function<LRESULT(CMainFrame&, WPARAM, LPARAM)> OnScoreMenuFinish;  // Space, timer 109
+        std::function<LRESULT(CMainFrame&, WPARAM, LPARAM)> OnCycleMenuFinish;  // Space, timer 110
+        std::function<BOOL(CMainFrame&)> IsScoreMenuShown;
+        std::function<BOOL(CMainFrame&)> IsCycleMenuShown;
         // Tab: toggles the choice of the shown score sheet, else of the shown cycle sheet
         // (the chosen option's box checked); TRUE when one was shown.
-        BOOL (CMainFrame::*ToggleSheetChoice)() = nullptr;
-        int (CMainFrame::*UpdateScoreCountdown)() = nullptr;     // timer 109: 1 when time is up
-        void (CMainFrame::*UpdateWaitTime)() = nullptr;          // timer 108
+        std::function<BOOL(CMainFrame&)> ToggleSheetChoice;
+        std::function<int(CMainFrame&)> UpdateScoreCountdown;     // timer 109: 1 when time is up
+        std::function<void(CMainFrame&)> UpdateWaitTime;          // timer 108
         // Timer 111: while the turn countdown runs, the seconds left (CountdownRemaining)
         // when they differ from the value shown last (then shown); -1 otherwise.
-        int (CMainFrame::*TurnCountdownTick)(DWORD now) = nullptr;
-        int (CMainFrame::*InfoSlideStep)() = nullptr;            // 1 when the slide ended
-        void (CMainFrame::*TakeDownBubble)(int position) = nullptr;         // timer 106
-        void (CMainFrame::*TakeDownEmotionBubble)(int position) = nullptr;  // timer 117
-        void (CMainFrame::*HideEmotionTip)() = nullptr;                     // timer 118
+        std::function<int(CMainFrame&, DWORD now)> TurnCountdownTick;
+        std::function<int(CMainFrame&)> InfoSlideStep;            // 1 when the slide ended
+        std::function<void(CMainFrame&, int position)> TakeDownBubble;         // timer 106
+        std::function<void(CMainFrame&, int position)> TakeDownEmotionBubble;  // timer 117
+        std::function<void(CMainFrame&)> HideEmotionTip;                     // timer 118
         // REQUEST_EMOTION: slot 0..13 takes the text; showOnLabel: the tip label shows it too.
-        void (CMainFrame::*SetEmotionText)(int slot, const char* text, BOOL showOnLabel) = nullptr;
-        void (CMainFrame::*ChatInputFocus)(BOOL on) = nullptr;   // chat input: Active+SetFocus / KillFocus
-        void (CMainFrame::*CloseOpenPanels)() = nullptr;         // Escape: picture, phrase, list, query, settings
-        BOOL (CMainFrame::*CloseFirstOpenPanel)() = nullptr;     // right click: picture, phrase, list, query
-        void (CMainFrame::*SettingButtonHover)(POINT point) = nullptr;  // mouse move
-        SettingRefs (CMainFrame::*SettingStorage)() = nullptr;   // where the eight settings live
+        std::function<void(CMainFrame&, int slot, const char* text, BOOL showOnLabel)> SetEmotionText;
+        std::function<void(CMainFrame&, BOOL on)> ChatInputFocus;   // chat input: Active+SetFocus / KillFocus
+        std::function<void(CMainFrame&)> CloseOpenPanels;         // Escape: picture, phrase, list, query, settings
+        std::function<BOOL(CMainFrame&)> CloseFirstOpenPanel;     // right click: picture, phrase, list, query
+        std::function<void(CMainFrame&, POINT point)> SettingButtonHover;  // mouse move
+        std::function<SettingRefs(CMainFrame&)> SettingStorage;   // where the eight settings live
         // scene
-        void (CMainFrame::*AnimeDeal)() = nullptr;               // timer 102
-        void (CMainFrame::*AnimeSort)() = nullptr;               // timer 103
-        void (CMainFrame::*AnimeDice)() = nullptr;               // per frame while rolling or settling
-        void (CMainFrame::*ResetDice)() = nullptr;               // timer 107
-        void (CMainFrame::*BeginAnimeDeal)() = nullptr;          // timer 107
-        void (CMainFrame::*DeAnimeRiseStake)() = nullptr;        // timer 116
-        void (CMainFrame::*PressLeft)() = nullptr;
-        void (CMainFrame::*PressRight)() = nullptr;
-        void (CMainFrame::*PressUp)() = nullptr;
-        void (CMainFrame::*PressDown)() = nullptr;
-        void (CMainFrame::*PressNumber)(int digit) = nullptr;
-        void (CMainFrame::*CancelActionMenu)(BOOL sendPass) = nullptr;
-        void (CMainFrame::*PerformActionButton)() = nullptr;
-        void (CMainFrame::*PickChiChoice)() = nullptr;
-        void (CMainFrame::*PickGangChoice)() = nullptr;
-        void (CMainFrame::*PopAction)() = nullptr;
-        void (CMainFrame::*PlaySound)(const char* wave) = nullptr;   // the turn countdown's warning
-        void (CMainFrame::*PlayBGM)(const char* wave) = nullptr;     // the loading music
-        void (CMainFrame::*StopAllSounds)() = nullptr;               // teardown
-        void (CMainFrame::*DeleteTileMenuWidgets)() = nullptr;       // teardown
+        std::function<void(CMainFrame&)> AnimeDeal;               // timer 102
+        std::function<void(CMainFrame&)> AnimeSort;               // timer 103
+        std::function<void(CMainFrame&)> AnimeDice;               // per frame while rolling or settling
+        std::function<void(CMainFrame&)> ResetDice;               // timer 107
+        std::function<void(CMainFrame&)> BeginAnimeDeal;          // timer 107
+        std::function<void(CMainFrame&)> DeAnimeRiseStake;        // timer 116
+        std::function<void(CMainFrame&)> PressLeft;
+        std::function<void(CMainFrame&)> PressRight;
+        std::function<void(CMainFrame&)> PressUp;
+        std::function<void(CMainFrame&)> PressDown;
+        std::function<void(CMainFrame&, int digit)> PressNumber;
+        std::function<void(CMainFrame&, BOOL sendPass)> CancelActionMenu;
+        std::function<void(CMainFrame&)> PerformActionButton;
+        std::function<void(CMainFrame&)> PickChiChoice;
+        std::function<void(CMainFrame&)> PickGangChoice;
+        std::function<void(CMainFrame&)> PopAction;
+        std::function<void(CMainFrame&, const char* wave)> PlaySound;   // the turn countdown's warning
+        std::function<void(CMainFrame&, const char* wave)> PlayBGM;     // the loading music
+        std::function<void(CMainFrame&)> StopAllSounds;               // teardown
+        std::function<void(CMainFrame&)> DeleteTileMenuWidgets;       // teardown
         // session
-        void (CMainFrame::*ActionDraw)() = nullptr;
-        void (CMainFrame::*ActionBuHua)() = nullptr;
-        void (CMainFrame::*ActionDrop)(BOOL) = nullptr;
-        void (CMainFrame::*SendKeepAlive)() = nullptr;           // timer 114
-        void (CMainFrame::*LeaveSession)() = nullptr;            // teardown: the binding deleted
-        void (CMainFrame::*DeleteTokenGraphics)() = nullptr;     // teardown: the item list's graphics
-        char* (CMainFrame::*ZoneNameField)() = nullptr;          // 1024 bytes (m_ParaServer's location)
+        std::function<void(CMainFrame&)> ActionDraw;
+        std::function<void(CMainFrame&)> ActionBuHua;
+        std::function<void(CMainFrame&, const POINT* point)> ActionDrop;  // null: the keyboard selection
+        std::function<void(CMainFrame&)> SendKeepAlive;           // timer 114
+        std::function<void(CMainFrame&)> LeaveSession;            // teardown: the binding deleted
+        std::function<void(CMainFrame&)> DeleteTokenGraphics;     // teardown: the item list's graphics
+        std::function<char*(CMainFrame&)> ZoneNameField;          // 1024 bytes (m_ParaServer's location)
         // shop
-        BOOL (CMainFrame::*EscapeShopPopup)() = nullptr;         // Escape: hides at most one popup
-        BOOL (CMainFrame::*TabShop)() = nullptr;                 // Tab: token menu focus; TRUE when active
-        void (CMainFrame::*EndDelayTask)() = nullptr;            // teardown: the pending delay task
+        std::function<BOOL(CMainFrame&)> EscapeShopPopup;         // Escape: hides at most one popup
+        std::function<BOOL(CMainFrame&)> TabShop;                 // Tab: token menu focus; TRUE when active
+        std::function<void(CMainFrame&)> EndDelayTask;            // teardown: the pending delay task
     };
     // Every subsystem's slots (FrameHooks fills none of another's).
     static Hooks AssembleHooks();
@@ -170,6 +172,7 @@ public:
     // be gone by then).
     static int ExitStatus();
     static void NoteFailure(int status = 1);
+    static void ResetExitStatus();  // a new run of the application
     // The widgets' fatal failures end the program from deep inside a constructor: settings,
     // temporary files and the session are put in order first.
     void EmergencyTeardown();
@@ -213,6 +216,8 @@ public:
     platform::WindowId FindLobbyWindow();
     platform::WindowId FindRuleWindow();
     bool SendLobbyRequest(platform::WindowId target, ULONG_PTR code, const char* data = nullptr);
+    // Where the lobby's zone name is kept (the session's field once it exists), 1024 bytes.
+    char* ZoneName();
     // The eight settings where they live (the panels' members, or the frame's own store).
     SettingRefs Settings();
     void WriteSettings();
@@ -294,6 +299,7 @@ public:
     platform::WindowId m_RuleWindow = 0;
     bool m_bTornDown = false;
     bool m_bSettingsWritten = false;
+    int m_nActivations = 0;  // how often a later start brought the window forward
 
 protected:
     bool OnMapMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -304,18 +310,22 @@ private:
     bool CreateScreen(bool emulation);
     void RunStartupSequence(bool directX);
     StepResult StartupSound();
-    // Where the lobby's zone name is kept (the session's field once it exists).
-    char* ZoneName();
-    void BubbleQueueStep(std::vector<int>& queue, UINT timer, void (CMainFrame::*takeDown)(int));
+
+    void BubbleQueueStep(std::vector<int>& queue, UINT timer, const std::function<void(CMainFrame&, int)>& takeDown);
     void TurnCountdown();
     void LobbyWatch();
     bool IsLobbySender(platform::WindowId sender, ULONG_PTR code);
     void TakeEmotionRequest(const void* data, size_t size);
     void RunKeyCommand(const KeyHit& hit);
     void Teardown();
+    // Calls a hook when it is filled; HookOr gives `otherwise` when it is not.
     template <class... A, class... B>
-    void Hook(void (CMainFrame::*fn)(A...), B&&... args) {
-        if (fn) (this->*fn)(std::forward<B>(args)...);
+    void Hook(const std::function<void(CMainFrame&, A...)>& fn, B&&... args) {
+        if (fn) fn(*this, std::forward<B>(args)...);
+    }
+    template <class R, class... A, class... B>
+    R HookOr(const std::function<R(CMainFrame&, A...)>& fn, R otherwise, B&&... args) {
+        return fn ? fn(*this, std::forward<B>(args)...) : otherwise;
     }
 
     // ======== session ========

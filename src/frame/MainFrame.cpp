@@ -33,6 +33,8 @@ CMainFrame::~CMainFrame() {
 
 int CMainFrame::ExitStatus() { return g_exitStatus.load(); }
 
+void CMainFrame::ResetExitStatus() { g_exitStatus.store(0); }
+
 void CMainFrame::NoteFailure(int status) {
     int none = 0;
     g_exitStatus.compare_exchange_strong(none, status == 0 ? 1 : status);
@@ -72,6 +74,7 @@ LRESULT CMainFrame::OnSetFocus(WPARAM, LPARAM) {
 
 LRESULT CMainFrame::OnActivate(WPARAM, LPARAM) {
     // A second start asked for this window: bring it forward.
+    ++m_nActivations;
     if (auto* display = m_pScreen.empty() ? nullptr : m_pScreen->GetCDXScreen()->GetDD()) display->Show(true);
     return 0;
 }

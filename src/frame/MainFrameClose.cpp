@@ -23,7 +23,7 @@ LRESULT CMainFrame::OnDestroy(WPARAM wParam, LPARAM lParam) {
 
 CMainFrame::SettingRefs CMainFrame::Settings() {
     if (m_Hooks.SettingStorage) {
-        SettingRefs refs = (this->*m_Hooks.SettingStorage)();
+        SettingRefs refs = m_Hooks.SettingStorage(*this);
         bool complete = refs.tone != nullptr;
         for (int* v : refs.values) complete = complete && v != nullptr;
         if (complete) return refs;

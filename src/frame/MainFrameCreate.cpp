@@ -1,11 +1,11 @@
 // Creating the main window: lobby registration, the view, the display mode and the screen.
 #include <new>
 
+#include "platform/Devices.h"
 #include "frame/CMainFrame.h"
 #include "frame/FrameSettings.h"
 #include "frame/FrameTexts.h"
 #include "frame/LobbyMessages.h"
-#include "platform/Devices.h"
 #include "platform/Display.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"

@@ -4,8 +4,8 @@
 #include "frame/CMainFrame.h"
 #include "frame/KeyCommands.h"
 #include "platform/Clock.h"
-#include "platform/Devices.h"
 #include "platform/InputSource.h"
+#include "platform/Devices.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ LRESULT CMainFrame::OnFrameFlipped(WPARAM, LPARAM) {
     }
     if (m_fInfoSlide.IsSet() && StepDue(now, m_dwInfoSlideTick, 30)) {
         m_dwInfoSlideTick = now;
-        if (m_Hooks.InfoSlideStep && (this->*m_Hooks.InfoSlideStep)() == 1) m_fInfoSlide.Clear();
+        if (m_Hooks.InfoSlideStep && m_Hooks.InfoSlideStep(*this) == 1) m_fInfoSlide.Clear();
     }
     if (KeyPollDue(now, m_dwLastKeyTick) && WindowHasFocus()) {
         const KeyHit hit = FindKeyCommand([this](int code) { return m_InputDevice.GetKeyState(code); });
@@ -66,7 +66,7 @@ void CMainFrame::PressEnter() {
 
 void CMainFrame::PressEscape() {
     TraceLog(0, "Before PressEscape");
-    if (m_Hooks.EscapeShopPopup) (this->*m_Hooks.EscapeShopPopup)();
+    if (m_Hooks.EscapeShopPopup) m_Hooks.EscapeShopPopup(*this);
     if (m_fChatMode.IsSet()) {
         m_fChatMode.Clear();
         Hook(m_Hooks.ChatInputFocus, FALSE);
@@ -80,11 +80,11 @@ void CMainFrame::PressEscape() {
 }
 
 void CMainFrame::PressSpace() {
-    auto shown = [this](BOOL (CMainFrame::*query)()) { return query && (this->*query)(); };
+    auto shown = [this](const std::function<BOOL(CMainFrame&)>& query) { return HookOr(query, BOOL(FALSE)) != FALSE; };
     if (shown(m_Hooks.IsScoreMenuShown)) {
-        if (m_Hooks.OnScoreMenuFinish) (this->*m_Hooks.OnScoreMenuFinish)(0, 0);
+        if (m_Hooks.OnScoreMenuFinish) m_Hooks.OnScoreMenuFinish(*this, 0, 0);
     } else if (shown(m_Hooks.IsCycleMenuShown)) {
-        if (m_Hooks.OnCycleMenuFinish) (this->*m_Hooks.OnCycleMenuFinish)(0, 0);
+        if (m_Hooks.OnCycleMenuFinish) m_Hooks.OnCycleMenuFinish(*this, 0, 0);
     } else if (m_fChatMode.IsSet() || m_fViewer.IsSet()) {
         return;
     } else if (m_fChiMenuOpen.IsSet()) {
@@ -96,7 +96,7 @@ void CMainFrame::PressSpace() {
     } else if (m_fBuHuaPending.IsSet()) {
         if (m_Rule.IsBuHuaEnd()) Hook(m_Hooks.ActionBuHua);
     } else if (m_fMustDiscard.IsSet()) {
-        Hook(m_Hooks.ActionDrop, FALSE);
+        Hook(m_Hooks.ActionDrop, static_cast<const POINT*>(nullptr));
     } else if (m_fMayDraw.IsSet()) {
         Hook(m_Hooks.ActionDraw);
     }
@@ -104,9 +104,9 @@ void CMainFrame::PressSpace() {
 
 void CMainFrame::PressTab() {
     TraceLog(0, "Before PressTab");
-    if (m_Hooks.ToggleSheetChoice && (this->*m_Hooks.ToggleSheetChoice)()) {
+    if (m_Hooks.ToggleSheetChoice && m_Hooks.ToggleSheetChoice(*this)) {
         TraceLog(0, "After PressTab");
         return;
     }
-    if (m_Hooks.TabShop && (this->*m_Hooks.TabShop)()) TraceLog(0, "After PressTab");
+    if (m_Hooks.TabShop && m_Hooks.TabShop(*this)) TraceLog(0, "After PressTab");
 }

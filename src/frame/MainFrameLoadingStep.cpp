@@ -2,6 +2,7 @@
 // the window shown, the loading animation, the sound, the motion controller and the input.
 #include <new>
 
+#include "platform/Devices.h"
 #include "cdx/CDXScreen.h"
 #include "foundation/TraceLog.h"
 #include "frame/CMainFrame.h"
@@ -10,7 +11,6 @@
 #include "frame/LobbyMessages.h"
 #include "frame/ZoneBackground.h"
 #include "platform/Clock.h"
-#include "platform/Devices.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
 #include "platform/Mixer.h"
@@ -25,7 +25,7 @@ constexpr int kSeatVolume[4] = {0, 0, -500, 0};
 
 char* CMainFrame::ZoneName() {
     if (m_Hooks.ZoneNameField)
-        if (char* field = (this->*m_Hooks.ZoneNameField)()) return field;
+        if (char* field = m_Hooks.ZoneNameField(*this)) return field;
     return m_szZoneName;
 }
 

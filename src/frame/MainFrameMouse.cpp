@@ -21,7 +21,7 @@ LRESULT CMainFrame::OnRButtonUp(WPARAM wParam, LPARAM lParam) {
     if (m_fViewer.IsSet()) return 0;
     if (m_fActionMenuShown.IsSet())
         Hook(m_Hooks.CancelActionMenu, TRUE);
-    else if (!(m_Hooks.CloseFirstOpenPanel && (this->*m_Hooks.CloseFirstOpenPanel)()))
+    else if (!(m_Hooks.CloseFirstOpenPanel && m_Hooks.CloseFirstOpenPanel(*this)))
         Hook(m_Hooks.PopAction);
     return DefaultProc(WM_RBUTTONUP, wParam, lParam);
 }

@@ -29,11 +29,11 @@ LRESULT CMainFrame::OnTimer(WPARAM wParam, LPARAM lParam) {
         Hook(m_Hooks.UpdateWaitTime);
         break;
     case TIMER_SCORE:
-        if (m_Hooks.UpdateScoreCountdown && (this->*m_Hooks.UpdateScoreCountdown)() == 1 && m_Hooks.OnScoreMenuFinish)
-            (this->*m_Hooks.OnScoreMenuFinish)(0, 0);
+        if (m_Hooks.UpdateScoreCountdown && m_Hooks.UpdateScoreCountdown(*this) == 1 && m_Hooks.OnScoreMenuFinish)
+            m_Hooks.OnScoreMenuFinish(*this, 0, 0);
         break;
     case TIMER_CYCLE:
-        if (m_Hooks.OnCycleMenuFinish) (this->*m_Hooks.OnCycleMenuFinish)(0, 0);
+        if (m_Hooks.OnCycleMenuFinish) m_Hooks.OnCycleMenuFinish(*this, 0, 0);
         break;
     case TIMER_TURN:
         TurnCountdown();
@@ -66,7 +66,8 @@ LRESULT CMainFrame::OnTimer(WPARAM wParam, LPARAM lParam) {
 }
 
 // One bubble comes down per period, oldest first; the timer stops with the last one.
-void CMainFrame::BubbleQueueStep(std::vector<int>& queue, UINT timer, void (CMainFrame::*takeDown)(int)) {
+void CMainFrame::BubbleQueueStep(std::vector<int>& queue, UINT timer,
+                                 const std::function<void(CMainFrame&, int)>& takeDown) {
     if (queue.size() <= 1) KillTimer(timer);
     if (queue.empty()) return;
     const int position = queue.front();
@@ -76,7 +77,7 @@ void CMainFrame::BubbleQueueStep(std::vector<int>& queue, UINT timer, void (CMai
 
 void CMainFrame::TurnCountdown() {
     if (!m_Hooks.TurnCountdownTick) return;
-    const int remaining = (this->*m_Hooks.TurnCountdownTick)(platform::Tick());
+    const int remaining = m_Hooks.TurnCountdownTick(*this, platform::Tick());
     if (remaining < 0 || remaining > 5) return;
     if (m_Rule.IsMyTurn() || m_fActionMenuShown.IsSet()) Hook(m_Hooks.PlaySound, "sound\\m03.wav");
 }

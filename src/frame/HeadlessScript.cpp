@@ -1,0 +1,151 @@
+#include "frame/HeadlessScript.h"
+
+#include <sstream>
+
+#include "frame/CMainFrame.h"
+#include "platform/Codepage.h"
+
+namespace {
+
+struct KeyName {
+    const char* name;
+    platform::Key key;
+};
+
+const KeyName kKeys[] = {
+    {"Enter", platform::Key::Enter},     {"Escape", platform::Key::Escape},     {"Space", platform::Key::Space},
+    {"Tab", platform::Key::Tab},         {"Left", platform::Key::Left},         {"Right", platform::Key::Right},
+    {"Up", platform::Key::Up},           {"Down", platform::Key::Down},         {"PageUp", platform::Key::PageUp},
+    {"PageDown", platform::Key::PageDown}, {"PrintScreen", platform::Key::PrintScreen},
+    {"LShift", platform::Key::LShift},   {"RShift", platform::Key::RShift},     {"F11", platform::Key::F11},
+    {"F12", platform::Key::F12},
+};
+
+platform::Key KeyOfName(const std::string& name) {
+    for (const KeyName& k : kKeys)
+        if (name == k.name) return k.key;
+    if (name.size() == 2 && name[0] == 'F' && name[1] >= '1' && name[1] <= '9')
+        return platform::Key(int(platform::Key::F1) + (name[1] - '1'));
+    if (name == "F10") return platform::Key::F10;
+    if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') return platform::Key(int(platform::Key::D1) + (name[0] - '1'));
+    if (name == "0") return platform::Key::D0;
+    static const char rows[] = "qwertyuiop\0asdfghjkl\0zxcvbnm";
+    static const platform::Key firsts[] = {platform::Key::Q, platform::Key::A, platform::Key::Z};
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+        int row = 0, col = 0;
+        for (size_t i = 0; i < sizeof rows; ++i, ++col) {
+            if (rows[i] == '\0') {
+                ++row, col = -1;
+                continue;
+            }
+            if (rows[i] == name[0]) return platform::Key(int(firsts[row]) + col);
+        }
+    }
+    return platform::Key::None;
+}
+
+}  // namespace
+
+Transcript::~Transcript() {
+    if (m_pFile && m_pFile != stdout) std::fclose(m_pFile);
+}
+
+bool Transcript::Open(const std::string& path) {
+    m_pFile = path == "-" ? stdout : std::fopen(path.c_str(), "w");
+    return m_pFile != nullptr;
+}
+
+void Transcript::Line(const std::string& text) {
+    if (!m_pFile) return;
+    std::fprintf(m_pFile, "%s\n", text.c_str());
+    std::fflush(m_pFile);
+}
+
+ScriptedMessageBoxes::ScriptedMessageBoxes(Transcript& transcript, std::vector<int> answers)
+    : m_Transcript(transcript), m_Answers(std::move(answers)) {}
+
+int ScriptedMessageBoxes::Show(const platform::Window*, const std::string& text, const std::string& caption, UINT type) {
+    const int answer = m_nNext < m_Answers.size() ? m_Answers[m_nNext++] : platform::DefaultAnswer(type);
+    m_Transcript.Line("box " + platform::Cp950ToUtf8(caption) + " | " + platform::Cp950ToUtf8(text) + " | " +
+                      std::to_string(answer));
+    return answer;
+}
+
+bool ParseBoxAnswers(const std::string& list, std::vector<int>& out) {
+    std::stringstream in(list);
+    for (std::string word; std::getline(in, word, ',');) {
+        if (word == "yes") out.push_back(IDYES);
+        else if (word == "no") out.push_back(IDNO);
+        else if (word == "ok") out.push_back(IDOK);
+        else if (word == "cancel") out.push_back(IDCANCEL);
+        else return false;
+    }
+    return true;
+}
+
+bool HeadlessScript::Load(const std::string& text, std::string& error) {
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        std::istringstream words(line);
+        std::string verb;
+        if (!(words >> verb) || verb[0] == '#') continue;
+        Action step;
+        step.kind = Action::Log;
+        if (verb == "startup") {
+            step.kind = Action::Startup;
+        } else if (verb == "passes" && (words >> step.count) && step.count >= 0) {
+            step.kind = Action::Passes;
+        } else if (verb == "key") {
+            std::string name;
+            words >> name;
+            step.kind = Action::Key;
+            step.key = KeyOfName(name);
+            if (step.key == platform::Key::None) return error = "line " + std::to_string(number) + ": no key " + name, false;
+        } else if (verb == "close") {
+            step.kind = Action::Close;
+        } else if (verb == "log") {
+            std::getline(words >> std::ws, step.text);
+        } else {
+            return error = "line " + std::to_string(number) + ": " + line, false;
+        }
+        m_Steps.push_back(step);
+    }
+    return true;
+}
+
+// TRUE when the step is over.
+bool HeadlessScript::Run(Action& step, CMainFrame& frame, const PushInput& push, Transcript& transcript) {
+    switch (step.kind) {
+    case Action::Startup:
+        return frame.m_fInitialized.IsSet();
+    case Action::Passes:
+        return ++m_nWaited > step.count;
+    case Action::Key:
+        if (!m_bKeyDown) {
+            push(platform::InputEvent::KeyEvent(step.key, true));
+            m_bKeyDown = true;
+            m_dwKeyTickSeen = frame.m_dwLastKeyTick;
+            return false;
+        }
+        if (frame.m_dwLastKeyTick == m_dwKeyTickSeen) return false;  // not read yet
+        push(platform::InputEvent::KeyEvent(step.key, false));
+        m_bKeyDown = false;
+        return true;
+    case Action::Close:
+        frame.Post(WM_CLOSE);
+        return true;
+    case Action::Log:
+        transcript.Line(step.text);
+        return true;
+    }
+    return true;
+}
+
+void HeadlessScript::Advance(CMainFrame& frame, const PushInput& push, Transcript& transcript) {
+    while (m_nNext < m_Steps.size() && Run(m_Steps[m_nNext], frame, push, transcript)) {
+        ++m_nNext;
+        m_nWaited = 0;
+    }
+}

@@ -1,0 +1,76 @@
+// What a headless run of the game program does on its own, for tests and soak runs: a
+// script of steps taken one after another from the idle loop, and a transcript of what
+// happened (boxes, start-up, screenshots), one line each, written at once.
+//
+// Script lines (blank lines and # comments are skipped):
+//   startup          wait until the staged start-up has finished
+//   passes N         wait N idle passes
+//   key NAME         press a key until the frame has read the keyboard once, then let it go
+//                    (Enter, Escape, Space, Tab, Left, Right, Up, Down, PageUp, PageDown,
+//                    F1 to F12, PrintScreen, LShift, RShift, 0 to 9, a to z)
+//   close            the window's close box
+//   log TEXT         TEXT into the transcript
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/InputEvent.h"
+#include "platform/MessageBox.h"
+
+class CMainFrame;
+
+class Transcript {
+public:
+    ~Transcript();
+    bool Open(const std::string& path);  // "-": standard output
+    // One line (Big5 texts converted to UTF-8 by the caller).
+    void Line(const std::string& text);
+
+private:
+    std::FILE* m_pFile = nullptr;
+};
+
+// Boxes of a headless run: each is written to the transcript and answered from a list
+// (yes, no, ok, cancel), else with its default button. Never blocks.
+class ScriptedMessageBoxes final : public platform::MessageBoxes {
+public:
+    ScriptedMessageBoxes(Transcript& transcript, std::vector<int> answers);
+    int Show(const platform::Window* owner, const std::string& text, const std::string& caption, UINT type) override;
+
+private:
+    Transcript& m_Transcript;
+    std::vector<int> m_Answers;
+    size_t m_nNext = 0;
+};
+
+// "yes,no,ok" -> IDYES, IDNO, IDOK; FALSE for an unknown word.
+bool ParseBoxAnswers(const std::string& list, std::vector<int>& out);
+
+class HeadlessScript {
+public:
+    using PushInput = std::function<void(const platform::InputEvent&)>;
+
+    // FALSE with `error` for a line it does not know.
+    bool Load(const std::string& text, std::string& error);
+    // One idle pass: goes on with the script as far as it can.
+    void Advance(CMainFrame& frame, const PushInput& push, Transcript& transcript);
+    bool Done() const { return m_nNext >= m_Steps.size(); }
+
+private:
+    struct Action {
+        enum Kind { Startup, Passes, Key, Close, Log } kind = Log;
+        int count = 0;
+        platform::Key key = platform::Key::None;
+        std::string text;
+    };
+    bool Run(Action& step, CMainFrame& frame, const PushInput& push, Transcript& transcript);
+
+    std::vector<Action> m_Steps;
+    size_t m_nNext = 0;
+    int m_nWaited = 0;
+    bool m_bKeyDown = false;
+    unsigned long m_dwKeyTickSeen = 0;
+};

@@ -1,0 +1,139 @@
+// The real programs: `kova --headless` started by the lobby stand-in (or on its own), each
+// telling what happened on its standard output.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "FrameFixture.h"
+#include "frame/FrameTexts.h"
+#include "platform/Codepage.h"
+#include "support/ArchiveWriter.h"
+#include "support/ChildProcess.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const std::string kKova = KOVA_BINARY_DIR "/src/frame/kova";
+const std::string kLobby = KOVA_BINARY_DIR "/hall/lobby/kova-lobby";
+constexpr int kWaitMs = 30000;  // a bound for a hung program, never reached when it works
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest()
+        : lobbyDir("KOVA_LOBBY_DIR", root / "lobby"), configHome("XDG_CONFIG_HOME", root / "config") {
+        ::mkdir((root / "lobby").c_str(), 0700);
+        for (int i = 1; i <= 4; ++i) {
+            std::vector<archive::Entry> entries;
+            for (auto& [name, data] : DefaultArchiveEntries(i)) entries.push_back({name, data});
+            const char* names[] = {"kova0001.wad", "kova0002.wad", "guild.wad", "emotion.wad"};
+            archive::Bytes bytes = archive::Directory(entries);
+            testsupport::WriteFile(game + "/resource/" + names[i - 1], bytes);
+        }
+        testsupport::WriteFile(root / "close.txt", "startup\nclose\n");
+        testsupport::WriteFile(root / "stay.txt", "startup\n");
+        cwd = std::make_unique<testsupport::ChangeDir>(game);
+    }
+
+    std::vector<std::string> Kova(const std::string& script) {
+        return {kKova, "--headless", "--transcript", "-", "--script", root / script};
+    }
+    // The lines up to and with the one that begins with `last` (empty when it never came).
+    static std::vector<std::string> LinesUntil(testsupport::ChildProcess& p, const std::string& last) {
+        std::vector<std::string> lines;
+        for (std::string line = p.ReadLine(kWaitMs); !line.empty() || p.running(); line = p.ReadLine(kWaitMs)) {
+            if (line.empty()) return {};
+            lines.push_back(line);
+            if (line.compare(0, last.size(), last) == 0) return lines;
+        }
+        return lines;
+    }
+    static bool Has(const std::vector<std::string>& lines, const std::string& text) {
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    testsupport::TempDir root{"kova-program"};
+    std::string game = root / "hall/kova";
+    testsupport::SetEnv lobbyDir;
+    testsupport::SetEnv configHome;
+    std::unique_ptr<testsupport::ChangeDir> cwd;
+};
+
+TEST_F(ProgramTest, WithoutALobbyItEndsWithoutABoxAndAFailure) {
+    testsupport::ChildProcess kova(Kova("close.txt"));
+    auto lines = LinesUntil(kova, "exit");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_FALSE(Has(lines, "box"));
+    EXPECT_NE(lines.back(), "exit 0");
+}
+
+TEST_F(ProgramTest, ALobbyAnsweringFiveGetsTheBoxAndAFailure) {
+    std::vector<std::string> args = {kLobby, "--state", "5", "--alive", "0", "--game-dir", game, "--"};
+    auto kova = Kova("close.txt");
+    args.insert(args.end(), kova.begin() + 1, kova.end());
+    args.insert(args.begin() + 7, "--game");
+    args.insert(args.begin() + 8, kKova);
+    testsupport::ChildProcess lobby(args);
+    auto lines = LinesUntil(lobby, "exit");
+    // The transcript is UTF-8; the texts are Big5 in the program (and here).
+    EXPECT_TRUE(Has(lines, "box " + platform::Cp950ToUtf8(std::string(texts::HALL_TITLE) + " | " + texts::BAD_LOBBY_STATE)));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back(), "exit 0");
+}
+
+TEST_F(ProgramTest, SettingsRoundTripThroughAWholeRun) {
+    testsupport::WriteFile(root / "config/KovaTable/TEVO.ini", "[Setting]\nTone=4\nPicture=0\n");
+    std::vector<std::string> args = {kLobby, "--alive", "0", "--game", kKova, "--game-dir", game, "--"};
+    auto kova = Kova("close.txt");
+    args.insert(args.end(), kova.begin() + 1, kova.end());
+    testsupport::ChildProcess lobby(args);
+    auto lines = LinesUntil(lobby, "exit");
+    EXPECT_TRUE(Has(lines, "started"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "exit 0");
+    const std::string settings = testsupport::ReadFile(root / "config/KovaTable/TEVO.ini");
+    EXPECT_NE(settings.find("tone=0"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("picture=0"), std::string::npos) << settings;
+}
+
+TEST_F(ProgramTest, ASecondStartBringsTheFirstForwardAndEnds) {
+    testsupport::ChildProcess lobby({kLobby, "--no-start", "--alive", "0"});
+    ASSERT_EQ(lobby.ReadLine(kWaitMs), "kova-lobby: ready");
+    testsupport::ChildProcess first(Kova("stay.txt"));
+    ASSERT_TRUE(Has(LinesUntil(first, "started"), "started"));
+    testsupport::ChildProcess second(Kova("close.txt"));
+    auto lines = LinesUntil(second, "exit");
+    EXPECT_TRUE(Has(lines, "box TEVO | Previous version detected, will now restore it"));
+    EXPECT_FALSE(Has(lines, "started"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "exit 0");
+    EXPECT_TRUE(Has(LinesUntil(first, "activated"), "activated"));
+    ::kill(first.Pid(), SIGTERM);  // closes the window: the teardown runs
+    auto end = LinesUntil(first, "exit");
+    ASSERT_FALSE(end.empty());
+    EXPECT_EQ(end.back(), "exit 0");
+}
+
+TEST_F(ProgramTest, AStartAfterTheFirstWasKilledIsTheFirstInstance) {
+    testsupport::ChildProcess lobby({kLobby, "--no-start", "--alive", "0"});
+    ASSERT_EQ(lobby.ReadLine(kWaitMs), "kova-lobby: ready");
+    {
+        testsupport::ChildProcess first(Kova("stay.txt"));
+        ASSERT_TRUE(Has(LinesUntil(first, "started"), "started"));
+        first.Kill();
+    }
+    testsupport::ChildProcess again(Kova("close.txt"));
+    auto lines = LinesUntil(again, "exit");
+    EXPECT_TRUE(Has(lines, "started"));
+    EXPECT_FALSE(Has(lines, "Previous version"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "exit 0");
+}
+
+}  // namespace
