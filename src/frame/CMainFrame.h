@@ -33,6 +33,17 @@
 struct KeyHit;
 
 // ---- includes: session
+#include <map>
+
+#include "platform/CString.h"
+#include "rules/FanResult.h"
+#include "session/CQORCore.h"
+#include "session/MessageBuffer.h"
+#include "session/ServerMessage.h"
+#include "session/SessionRoutes.h"
+#include "session/SessionSend.h"
+#include "session/TEVOProtocol.h"
+#include "session/t_ParaServer.h"
 
 // ---- includes: scene
 
@@ -333,6 +344,89 @@ public:
     static MessageEntries SessionMessageEntries();
     static StartupSteps SessionStartupSteps();
     static void SessionHooks(Hooks& hooks);
+
+    // ---- binding and joining ----
+    StepResult InitStepSession();    // Initialize 5: InitQORApi
+    StepResult InitStepNameLists();  // Initialize 6, order 10
+    // Binds the session library and enters or opens the table: 0, or -1 on failure.
+    int InitQORApi();
+    void LoadLobbyNameLists();
+    // The binding's callbacks (CCoreEventSink).
+    void JoinEvent(const char* data, int length);
+    void SessionEvent(const char* data, int length);
+    void OnServerDisconnect();
+    void OnSessionClose();
+    void SendKeepAlive();  // timer 114
+    void LeaveSession();   // teardown
+    char* ZoneNameField() { return m_ParaServer.Location; }
+    // Reads a fan-value file of the resource folder into Score and the 79 values; FALSE when
+    // the name is not a plain file name there, or the file is missing or short.
+    bool ReadFanValues(const char* file, int& score, int values[FAN_SLOTS]);
+    void JoinAsOwner();
+    void SetFanValues(int score, const int values[FAN_SLOTS]);
+
+    // ---- requests ----
+    // Sends the outgoing buffer as it stands, with its NUL; an overflowed buffer or a missing
+    // session is refused with a logged line. FALSE when nothing was sent.
+    bool SendRequest();
+    // Formats the request into the outgoing buffer, then sends it.
+    bool SendRequest(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void ActionDraw();
+    void ActionDrop(const POINT* point);
+    void ActionDropKey(BOOL);  // the Space key: the keyboard selection
+    void ActionBuHua();
+    void ActionChi(int t1, int t2);
+    void ActionPeng();
+    void ActionMingGang();
+    void ActionAnGang(int t0, int t1, int t2, int t3);
+    void ActionBuGang(int tile);
+    void ActionHu();
+    void ActionPass();
+    void FormatFanCounts(const FanResult& result);
+    void FormatFanCounts(const int* counts);  // counts[1..79]
+
+    // ---- the dispatch ----
+    // The checked message handed on, one branch per code (MainFrameSession*.cpp).
+    void DispatchServerMessage(ServerMessage& m);
+    static bool IsGatedCode(int code);
+    // The screen position of a server seat (the scene's mapping once it exists).
+    int PosOf(int seat);
+    // A system line ("[系統公告]: " and the text), logged in the colour unless the own player
+    // may not play; the text is never a format.
+    void LogSystemLine(const char* text, COLORREF colour);
+    void LogLine(const char* text, COLORREF colour);
+
+    // A call through a route slot: skipped while the slot is empty; an ask gives `fallback` then.
+    template <class Slot, class... A>
+    void SessionCall(const Slot& slot, A&&... args) {
+        if (slot) slot(*this, std::forward<A>(args)...);
+    }
+    template <class R, class Slot, class... A>
+    R SessionAsk(const Slot& slot, R fallback, A&&... args) {
+        return slot ? static_cast<R>(slot(*this, std::forward<A>(args)...)) : fallback;
+    }
+
+    SessionRoutes m_SessionRoutes;
+    // Bound at construction; the names left empty are what the other subsystems lack.
+    std::vector<std::string> m_vUnboundRoutes = BindSessionRoutes(m_SessionRoutes);
+
+    t_OwnerPtr<CQORCore> m_pQORApi;
+    MessageBuffer m_szSendBuffer;
+    t_ParaServer m_ParaServer;
+    char m_szUserName[256] = {};
+    char m_szNickname[256] = {};
+    char m_szChief[256] = {};        // the table owner's user id
+    platform::CString m_strSeatUID[4];
+    int m_nMySeat = 0;               // the own server seat, or the owner's for a watcher
+    int m_PlayerType = 0;            // TEVOPlayer::GAMER or VIEWER
+    int m_nTableMoney[4] = {};
+    int m_nTableScore[4] = {};
+    std::map<platform::CString, int> m_BlockNameSet;
+    char m_szFanCounts[1024] = {};   // "-" and the 79 counts of the last win check
+    int m_bShowDisconnect = 1;
+    int m_bRefillOwnerPanel = 0;
+    bool m_bOwnFanValues = false;    // the owner sent its own fan values: SC_SCORE is not taken
+    int m_nDiceValues[6] = {};       // the last SC_DICE
 
     // ======== scene ========
 public:
