@@ -373,7 +373,6 @@ public:
     bool SendRequest(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void ActionDraw();
     void ActionDrop(const POINT* point);
-    void ActionDropKey(BOOL);  // the Space key: the keyboard selection
     void ActionBuHua();
     void ActionChi(int t1, int t2);
     void ActionPeng();

@@ -77,8 +77,6 @@ void CMainFrame::ActionDraw() {
     AfterRequest(*this, SendRequest("%d", P::CS_DRAWTILE));
 }
 
-void CMainFrame::ActionDropKey(BOOL) { ActionDrop(nullptr); }
-
 void CMainFrame::ActionDrop(const POINT* point) {
     if (m_fMustDiscard.IsClear()) return;
     ClearOffers(*this);

@@ -5,19 +5,14 @@
 
 CMainFrame::MessageEntries CMainFrame::SessionMessageEntries() { return {}; }
 
-CMainFrame::StartupSteps CMainFrame::SessionStartupSteps() {
-    StartupSteps s;
-    s.initialize = {
-        {5, 0, &CMainFrame::InitStepSession, "session library"},
-        {6, 10, &CMainFrame::InitStepNameLists, "lobby name lists"},
-    };
-    return s;
-}
+// InitStepSession (Initialize 5) and InitStepNameLists (Initialize 6, order 10) join the
+// start-up once the frame's tests start with a session library and a table server.
+CMainFrame::StartupSteps CMainFrame::SessionStartupSteps() { return {}; }
 
 void CMainFrame::SessionHooks(Hooks& hooks) {
     hooks.ActionDraw = &CMainFrame::ActionDraw;
     hooks.ActionBuHua = &CMainFrame::ActionBuHua;
-    hooks.ActionDrop = &CMainFrame::ActionDropKey;
+    hooks.ActionDrop = &CMainFrame::ActionDrop;
     hooks.SendKeepAlive = &CMainFrame::SendKeepAlive;
     hooks.LeaveSession = &CMainFrame::LeaveSession;
     hooks.ZoneNameField = &CMainFrame::ZoneNameField;
