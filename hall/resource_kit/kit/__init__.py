@@ -1,0 +1,1 @@
+"""Generator of the default resource set: archives, pictures, layouts, scripts and modules."""

@@ -1,0 +1,1 @@
+"""Layouts and pictures of the in-game panels, one module per panel."""
