@@ -3,7 +3,6 @@ guild emblems and names (TzGuild), medals with names and animation scripts (TzMe
 character faces 1-18 and 98 with their variants in both forms (TzChar, TzCharM) and the
 named library of icons (QorIcon). The guild and medal modules also go out under the game
 id (kova0001Guild, kova0001Medal)."""
-import io
 import os
 import struct
 import subprocess

@@ -239,6 +239,21 @@ def star(d, cx, cy, r, fill, points=5, inner=0.45):
     d.polygon(pts, fill=fill)
 
 
+def key_mask(img):
+    """A paste mask: opaque wherever the picture is not the colour key."""
+    px = img.load()
+    m = Image.new('L', img.size, 0)
+    mp = m.load()
+    for y in range(img.size[1]):
+        for x in range(img.size[0]):
+            mp[x, y] = 0 if px[x, y] == KEY else 255
+    return m
+
+
+def paste_keyed(dst, img, xy):
+    dst.paste(img, xy, key_mask(img))
+
+
 def no_key_inside(img, box):
     """True when no pixel of box is the colour key."""
     x0, y0, x1, y1 = box

@@ -5,6 +5,8 @@ import io
 
 from PIL import Image
 
+from . import paint
+
 KEY = (0, 255, 0)
 VIEW_TURN = {0: None, 1: Image.ROTATE_90, 2: Image.ROTATE_180, 3: Image.ROTATE_270}
 
@@ -24,13 +26,7 @@ class Set:
 
 
 def keyed_paste(dst, img, xy):
-    mask = Image.eval(img.convert('RGB'), lambda v: v).convert('RGB')
-    m = Image.new('L', img.size, 0)
-    src, mp = mask.load(), m.load()
-    for y in range(img.size[1]):
-        for x in range(img.size[0]):
-            mp[x, y] = 0 if src[x, y] == KEY else 255
-    dst.paste(img, xy, m)
+    paint.paste_keyed(dst, img.convert('RGB'), xy)
 
 
 def family(s, name, arc='kova0001'):

@@ -47,20 +47,9 @@ def dice_strips(ctx):
             f = paint.new(48, 32)
             for j, (x, y) in enumerate(((2, 6), (16, 2), (28, 8))):
                 v = 1 + (k + 2 * j) % 6
-                f.paste(die(v, 18, red, turn=(k * 37 + j * 53) % 90), (x, y),
-                        _mask(die(v, 18, red, turn=(k * 37 + j * 53) % 90)))
+                paint.paste_keyed(f, die(v, 18, red, turn=(k * 37 + j * 53) % 90), (x, y))
             throw.append(f)
         ctx.put_bmp(ARC, pre + 'fly.bmp', paint.strip(throw))
-
-
-def _mask(img):
-    px = img.load()
-    m = Image.new('L', img.size, 0)
-    mp = m.load()
-    for y in range(img.size[1]):
-        for x in range(img.size[0]):
-            mp[x, y] = 0 if px[x, y] == paint.KEY else 255
-    return m
 
 
 # Where each seat throws from (screen position 0 down, 1 right, 2 top, 3 left).

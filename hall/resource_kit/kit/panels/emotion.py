@@ -16,8 +16,7 @@ def emotion_button(i, state):
     w, h = CELL
     f = paint.button_face(w, h, '', 'wood' if state != 2 else 'gold', state, radius=8)
     face = portraits.emoticon(40, i)
-    from .info_picture import _opaque
-    f.paste(face, (5, 3), _opaque(face))
+    paint.paste_keyed(f, face, (5, 3))
     text_center(draw(f), (0, 44, w, 64), portraits.EMOTIONS[i], font('hei', 12),
                 paint.CREAM if state != 2 else paint.INK)
     return f

@@ -78,18 +78,8 @@ def thumb(i, lit):
     d.rectangle((0, 0, w - 1, h - 1), outline=paint.GOLD if lit else paint.PANEL_LIGHT,
                 width=2 if lit else 1)
     pic = effect(i).resize((w - 6, h - 10))
-    img.paste(pic, (3, 5), _opaque(pic))
+    paint.paste_keyed(img, pic, (3, 5))
     return img
-
-
-def _opaque(img):
-    from PIL import Image
-    m = Image.new('L', img.size, 0)
-    src, mp = img.load(), m.load()
-    for y in range(img.size[1]):
-        for x in range(img.size[0]):
-            mp[x, y] = 0 if src[x, y] == paint.KEY else 255
-    return m
 
 
 def picture(ctx):

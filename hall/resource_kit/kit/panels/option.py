@@ -4,7 +4,7 @@ animation."""
 from PIL import Image
 
 from .. import paint
-from ..paint import draw, font, mix, text_center
+from ..paint import draw, font, text_center
 from .layout import Layout
 
 BAR = (264, 488, 800, 594)
@@ -101,18 +101,8 @@ def slide_frame(lit):
             paint.arrow(d, (x0 + 5, y0 + 20, x1 - 4, y0 + 36), 'left', paint.CREAM)
         else:
             face = paint.button_face(x1 - x0, y1 - y0, '離開', 'red', 2 if on else 0, size=13)
-            img.paste(face, (x0, y0), _opaque(face))
+            paint.paste_keyed(img, face, (x0, y0))
     return img
-
-
-def _opaque(img):
-    px = img.load()
-    m = Image.new('L', img.size, 0)
-    mp = m.load()
-    for y in range(img.size[1]):
-        for x in range(img.size[0]):
-            mp[x, y] = 0 if px[x, y] == paint.KEY else 255
-    return m
 
 
 def emotion_button(state):

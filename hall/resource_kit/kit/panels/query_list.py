@@ -1,6 +1,6 @@
 """The player record panel (wqm.ini) and the player list with its mute boxes (wlm.ini)."""
 from .. import paint
-from ..paint import draw, font, text_center
+from ..paint import draw
 from .layout import Layout, board
 
 
@@ -46,14 +46,12 @@ def player_list(ctx):
         paint.inset(d, (40, 40 + 24 * i, 172, 60 + 24 * i), fill=paint.mix(paint.PANEL, paint.BLACK, 0.3))
     lay = Layout(ctx, 'wlm.ini', 'kova0001')
     lay.background('wlmb.bmp', back, 556, 136)
-    up, down = paint.new(24, 24), paint.new(24, 24)
     lay.sprite('wlmu.bmp', _arrow_button('up'), 184, 42, 3)
     lay.sprite('wlmd.bmp', _arrow_button('down'), 184, 212, 3)
     lay.sprite('wlmx.bmp', paint.button_strip(24, 24, '×', 'red', size=16), w - 32, 6, 3)
     lay.check('wlmc.bmp', mute_box(), 14, 41, 1)
     lay.group(44, 42, 170, 58, 24)
     lay.write(34)
-    del up, down
 
 
 def _arrow_button(direction):

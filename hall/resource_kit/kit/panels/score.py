@@ -1,7 +1,7 @@
 """The score sheet: wsm.ini, the caption pool of the fan rows, scorelimit.scr and the score
 tips (score_tip.ini, a resource script in the second archive)."""
 from .. import fans, paint
-from ..paint import draw, font, mix, text_at, text_center
+from ..paint import draw, font, text_at, text_center
 from .layout import Layout, board
 
 ORIGIN = (150, 92)

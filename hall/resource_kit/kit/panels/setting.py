@@ -1,7 +1,9 @@
 """The setting panel (wem.ini): the icon, its popup button, seven rows of on and off
 choices."""
+import math
+
 from .. import paint
-from ..paint import draw, font, text_at, text_center
+from ..paint import draw, font, text_at
 from .layout import Layout, board
 
 ROWS = ('背景音樂', '牌桌音效', '語音圖片', '效果圖片', '對話泡泡', '系統游標', '顯示本桌輸贏')
@@ -14,7 +16,6 @@ def icon(state):
     d = draw(f, aa=False)
     paint.circle(d, 13, 13, 7, outline=paint.CREAM, width=3)
     for k in range(8):
-        import math
         a = k * math.pi / 4
         d.line((13 + 7 * math.cos(a), 13 + 7 * math.sin(a), 13 + 10 * math.cos(a), 13 + 10 * math.sin(a)),
                fill=paint.CREAM, width=2)

@@ -4,10 +4,8 @@ turn highlight, the computer face, the emotion bubble and faces, the status-effe
 and the guild trophies."""
 import math
 
-from PIL import Image
-
 from .. import paint, portraits
-from ..paint import KEY, draw, font, mix, text_center
+from ..paint import draw, font, mix, text_center
 
 W, H = 268, 108
 PLATE = (28, 44, 66)
