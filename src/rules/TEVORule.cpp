@@ -264,6 +264,7 @@ bool TEVORule::AnGang(TileCode t0, TileCode t1, TileCode t2, TileCode t3) {
     m_Seats[seat].melds.push_back(MeldRecord(MELD_ANGANG, t0, t1, t2, t3));
     m_bFirstRound = false;
     m_nLastDrawn = 0;
+    m_nLastFlower = 0;  // a flower laid out earlier in the turn can no longer be robbed
     m_PassOver[seat].clear();
     m_nKongTile = t0;
     return true;
@@ -286,6 +287,7 @@ bool TEVORule::BuGang(TileCode tile) {
     m_nKongTile = tile;
     m_bFirstRound = false;
     m_nLastDrawn = 0;
+    m_nLastFlower = 0;
     m_PassOver[seat].clear();
     return true;
 }

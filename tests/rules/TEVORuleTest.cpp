@@ -514,3 +514,21 @@ TEST(TEVORule, KongsRobbingAndTheDealPassingOn) {
     EXPECT_EQ(r.GetKongTile(), 0);
     EXPECT_TRUE(r.IsFirstRound());
 }
+
+// A kong after a flower in the same turn: the flower can no longer be robbed, so a win on
+// another seat's tile is a win on the kong tile.
+TEST(TEVORule, KongAfterAFlowerLeavesTheKongTileToRob) {
+    for (const bool added : {false, true}) {
+        MidHand h;
+        const auto kong = h.n("7s7s7s7s");
+        ASSERT_TRUE(h.rule.BuHua(h.n.One("2f")));
+        if (added) {
+            h.rule.GetMelds(1).push_back(MeldRecord(MELD_PENG, kong[0], kong[1], kong[2]));
+            ASSERT_TRUE(h.rule.BuGang(kong[3]));
+        } else {
+            ASSERT_TRUE(h.rule.AnGang(kong[0], kong[1], kong[2], kong[3]));
+        }
+        EXPECT_EQ(h.rule.GetLastFlower(), 0) << (added ? "added kong" : "concealed kong");
+        EXPECT_EQ(h.rule.GetKongTile(), added ? kong[3] : kong[0]);
+    }
+}

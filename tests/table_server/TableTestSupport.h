@@ -1,0 +1,99 @@
+// What the table server's tests share: an engine output that keeps every message per
+// connection, the tile checks made at the end of every hand, and small helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "table_server/MessageText.h"
+#include "table_server/TableEngine.h"
+
+namespace tabletest {
+
+using table::TableEngine;
+
+struct CaptureOutput : TableEngine::Output {
+    void Send(int conn, const std::string& text) override { sent[conn].push_back(text); }
+    void Close(int conn) override { closed.push_back(conn); }
+    void Log(const std::string& line) override { log.push_back(line); }
+
+    // Messages to `conn` whose code is `code`.
+    std::vector<std::string> Of(int conn, int code) const {
+        std::vector<std::string> out;
+        auto it = sent.find(conn);
+        if (it == sent.end()) return out;
+        const std::string prefix = std::to_string(code);
+        for (const std::string& m : it->second)
+            if (m == prefix || m.rfind(prefix + " ", 0) == 0) out.push_back(m);
+        return out;
+    }
+    bool Logged(const std::string& part) const {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+
+    std::map<int, std::vector<std::string>> sent;
+    std::vector<int> closed;
+    std::vector<std::string> log;
+};
+
+inline std::vector<TileCode> MeldTiles(const std::vector<MeldRecord>& melds) {
+    std::vector<TileCode> out;
+    for (const MeldRecord& m : melds)
+        for (int i = 0; i < (m.IsKong() ? 4 : 3); ++i) out.push_back(m.tile[i]);
+    return out;
+}
+
+// At the end of every hand: every one of the 144 tiles is in exactly one place, and each
+// seat's client state agrees with the table's record of the tiles.
+struct TileChecks : TableEngine::Observer {
+    void HandEnding(const TableEngine& t) override {
+        ++hands;
+        std::vector<TileCode> all(t.GetWall().Tiles().begin(), t.GetWall().Tiles().end());
+        for (int s = 0; s < TableEngine::kSeats; ++s) {
+            const SeatTiles& tiles = t.Tiles(s);
+            all.insert(all.end(), tiles.hand.begin(), tiles.hand.end());
+            const std::vector<TileCode> melds = MeldTiles(tiles.melds);
+            all.insert(all.end(), melds.begin(), melds.end());
+            all.insert(all.end(), tiles.flowers.begin(), tiles.flowers.end());
+        }
+        all.insert(all.end(), t.River().begin(), t.River().end());
+        if (t.PendingTile() != 0) all.push_back(t.PendingTile());
+        std::sort(all.begin(), all.end());
+        std::vector<TileCode> expected = table::Wall::AllTiles();
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(all, expected) << "tiles not conserved in hand " << hands;
+        for (int s = 0; s < TableEngine::kSeats; ++s) {
+            const TEVORule& r = t.Mirror(s).Rule();
+            if (r.GetMySeat() != s) continue;  // a seat whose client state is not kept (none in a game)
+            EXPECT_EQ(r.GetHand(s), t.Tiles(s).hand) << "seat " << s << " hand, hand " << hands;
+            EXPECT_EQ(r.GetMelds(s), t.Tiles(s).melds) << "seat " << s << " melds, hand " << hands;
+            for (int o = 0; o < TableEngine::kSeats; ++o)
+                EXPECT_EQ(r.GetFlowers(o), t.Tiles(o).flowers) << "seat " << s << " sees flowers of " << o;
+            EXPECT_EQ(static_cast<int>(r.GetWall().size()), t.GetWall().Shown()) << "seat " << s << " wall";
+            EXPECT_EQ(r.GetDiscards(), t.River()) << "seat " << s << " river";
+        }
+    }
+    int hands = 0;
+};
+
+inline table::TableConfig ComputerTable(uint64_t seed, int computers = 4) {
+    table::TableConfig c;
+    c.values = table::DefaultFanValues();
+    c.computers = computers;
+    c.startAtOnce = true;
+    c.seed = seed;
+    return c;
+}
+
+// Drives the engine's clock until `done` or `limit` ticks passed.
+template <typename Done>
+bool RunUntil(TableEngine& engine, int64_t& now, Done done, int limit = 200000) {
+    for (int i = 0; i < limit && !done(); ++i) engine.Tick(++now);
+    return done();
+}
+
+}  // namespace tabletest
