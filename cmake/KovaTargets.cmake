@@ -5,6 +5,9 @@ add_library(kova_warnings INTERFACE)
 target_compile_options(kova_warnings INTERFACE
   -Wall -Wextra -Wformat=2 -Wnon-virtual-dtor -Wvla -Wundef -Wcast-align
   $<$<COMPILE_LANGUAGE:CXX>:-Woverloaded-virtual>)
+if(KOVA_WERROR)
+  target_compile_options(kova_warnings INTERFACE -Werror)
+endif()
 
 # The system keeps its text as Big5 (code page 950); literals in the UTF-8 sources are
 # converted by GCC. Clang (fuzz builds) keeps them as UTF-8.
