@@ -105,6 +105,8 @@ bool HeadlessScript::Load(const std::string& text, std::string& error) {
             if (step.key == platform::Key::None) return error = "line " + std::to_string(number) + ": no key " + name, false;
         } else if (verb == "close") {
             step.kind = Action::Close;
+        } else if (verb == "screenshot") {
+            step.kind = Action::Screenshot;
         } else if (verb == "log") {
             std::getline(words >> std::ws, step.text);
         } else {
@@ -123,6 +125,10 @@ bool HeadlessScript::Run(Action& step, CMainFrame& frame, const PushInput& push,
     case Action::Passes:
         return ++m_nWaited > step.count;
     case Action::Key:
+        if (!push) {
+            transcript.Line("key: only with --headless");
+            return true;
+        }
         if (!m_bKeyDown) {
             push(platform::InputEvent::KeyEvent(step.key, true));
             m_bKeyDown = true;
@@ -132,6 +138,10 @@ bool HeadlessScript::Run(Action& step, CMainFrame& frame, const PushInput& push,
         if (frame.m_dwLastKeyTick == m_dwKeyTickSeen) return false;  // not read yet
         push(platform::InputEvent::KeyEvent(step.key, false));
         m_bKeyDown = false;
+        return true;
+    case Action::Screenshot:
+        frame.SaveScreenshot();
+        transcript.Line("screenshot");
         return true;
     case Action::Close:
         frame.Post(WM_CLOSE);

@@ -1,6 +1,6 @@
-// What a headless run of the game program does on its own, for tests and soak runs: a
-// script of steps taken one after another from the idle loop, and a transcript of what
-// happened (boxes, start-up, screenshots), one line each, written at once.
+// What a run of the game program does on its own, for tests and soak runs: a script of steps
+// taken one after another from the idle loop, and a transcript of what happened (boxes,
+// start-up, screenshots), one line each, written at once. Keys need the headless back-end.
 //
 // Script lines (blank lines and # comments are skipped):
 //   startup          wait until the staged start-up has finished
@@ -8,6 +8,7 @@
 //   key NAME         press a key until the frame has read the keyboard once, then let it go
 //                    (Enter, Escape, Space, Tab, Left, Right, Up, Down, PageUp, PageDown,
 //                    F1 to F12, PrintScreen, LShift, RShift, 0 to 9, a to z)
+//   screenshot       what F12 does
 //   close            the window's close box
 //   log TEXT         TEXT into the transcript
 #pragma once
@@ -55,13 +56,14 @@ public:
 
     // FALSE with `error` for a line it does not know.
     bool Load(const std::string& text, std::string& error);
-    // One idle pass: goes on with the script as far as it can.
+    // One idle pass: goes on with the script as far as it can. Without `push` (a window)
+    // key steps are passed over with a line in the transcript.
     void Advance(CMainFrame& frame, const PushInput& push, Transcript& transcript);
     bool Done() const { return m_nNext >= m_Steps.size(); }
 
 private:
     struct Action {
-        enum Kind { Startup, Passes, Key, Close, Log } kind = Log;
+        enum Kind { Startup, Passes, Key, Screenshot, Close, Log } kind = Log;
         int count = 0;
         platform::Key key = platform::Key::None;
         std::string text;

@@ -27,11 +27,12 @@ const char kHelp[] =
     "folder (resource\\ and sound\\ in it, env.ini and Picture\\ beside it).\n"
     "  --headless          no window and no sound device: frames in memory, boxes answered\n"
     "  --depth N           the display's depth: 15, 16, 24 or 32 (32)\n"
+    "  --script FILE       steps taken from the idle loop: startup, passes N, screenshot, close,\n"
+    "                      log TEXT, key NAME (headless only)\n"
+    "  --transcript FILE   what happened, one line each (boxes, start-up, exit); - for stdout\n"
     "headless only:\n"
     "  --real-time         real time instead of the driven clock (1 ms per idle pass)\n"
     "  --sound             a sound device mixing into memory\n"
-    "  --script FILE       steps taken from the idle loop (startup, passes N, key NAME, close, log TEXT)\n"
-    "  --transcript FILE   what happened, one line each (boxes, start-up, exit); - for stdout\n"
     "  --boxes LIST        the answers of the boxes in order: yes,no,ok,cancel\n";
 
 struct Options {
@@ -134,8 +135,9 @@ int main(int argc, char** argv) {
         app.m_OnIdlePass = [&](CMainFrame& frame) {
             if (!started && frame.m_fInitialized.IsSet()) transcript.Line("started"), started = true;
             for (; activations < frame.m_nActivations; ++activations) transcript.Line("activated");
-            if (headless)
-                script.Advance(frame, [headless](const platform::InputEvent& e) { headless->input.Push(e); }, transcript);
+            HeadlessScript::PushInput push;
+            if (headless) push = [headless](const platform::InputEvent& e) { headless->input.Push(e); };
+            script.Advance(frame, push, transcript);
         };
         status = app.Start();
         g_frame = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "FrameFixture.h"
 #include "frame/FrameTexts.h"
+#include "platform/Bitmap.h"
 #include "platform/Codepage.h"
 #include "support/ArchiveWriter.h"
 #include "support/ChildProcess.h"
@@ -36,6 +38,7 @@ protected:
         }
         testsupport::WriteFile(root / "close.txt", "startup\nclose\n");
         testsupport::WriteFile(root / "stay.txt", "startup\n");
+        testsupport::WriteFile(root / "picture.txt", "startup\npasses 50\nscreenshot\nclose\n");
         cwd = std::make_unique<testsupport::ChangeDir>(game);
     }
 
@@ -134,6 +137,27 @@ TEST_F(ProgramTest, AStartAfterTheFirstWasKilledIsTheFirstInstance) {
     EXPECT_FALSE(Has(lines, "Previous version"));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "exit 0");
+}
+
+// The program in a window of a real X server: it starts, draws, saves the frame and closes.
+TEST_F(ProgramTest, InAWindowUnderXvfb) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    testsupport::SetEnv audio("SDL_AUDIODRIVER", "dummy");  // no sound card here
+    testsupport::ChildProcess run({"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kLobby, "--alive", "0",
+                                   "--game", kKova, "--game-dir", game, "--", "--transcript", "-", "--script",
+                                   root / "picture.txt"});
+    auto lines = LinesUntil(run, "exit");
+    EXPECT_TRUE(Has(lines, "started"));
+    EXPECT_TRUE(Has(lines, "screenshot"));
+    EXPECT_FALSE(Has(lines, "box"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "exit 0");
+    platform::Bitmap picture;
+    ASSERT_EQ(platform::LoadImageFile(root / "hall/Picture/KOVA0000.bmp", &picture), platform::BitmapError::None);
+    EXPECT_EQ(picture.width, 800);
+    EXPECT_EQ(picture.height, 600);
+    EXPECT_EQ(picture.At(10, 10), 0x204020u);     // the background of the small set
+    EXPECT_EQ(picture.At(330, 220), 0x808080u);   // the loading animation
 }
 
 }  // namespace
