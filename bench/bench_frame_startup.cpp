@@ -67,11 +67,11 @@ void BM_KovaHeadlessStartUp(benchmark::State& state) {
     GameFolder& game = Game();
     testsupport::ChangeDir cwd(game.dir);
     testsupport::WriteFile(game.root / "script.txt", "startup\nclose\n");
-    testsupport::ChildProcess lobby({KOVA_BINARY_DIR "/hall/lobby/kova-lobby", "--no-start", "--alive", "0"});
+    testsupport::ChildProcess lobby({KOVA_LOBBY_PROGRAM, "--no-start", "--alive", "0"});
     if (lobby.ReadLine(10000) != "kova-lobby: ready") return state.SkipWithError("the lobby stand-in did not start");
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        testsupport::ChildProcess kova({KOVA_BINARY_DIR "/src/frame/kova", "--headless", "--transcript", "-",
+        testsupport::ChildProcess kova({KOVA_PROGRAM, "--headless", "--transcript", "-",
                                         "--script", game.root / "script.txt"});
         std::string line;
         while (!(line = kova.ReadLine(20000)).empty() && line != "started") {

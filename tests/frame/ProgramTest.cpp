@@ -20,8 +20,8 @@
 
 namespace {
 
-const std::string kKova = KOVA_BINARY_DIR "/src/frame/kova";
-const std::string kLobby = KOVA_BINARY_DIR "/hall/lobby/kova-lobby";
+const std::string kKova = KOVA_PROGRAM;
+const std::string kLobby = KOVA_LOBBY_PROGRAM;
 constexpr int kWaitMs = 30000;  // a bound for a hung program, never reached when it works
 
 class ProgramTest : public ::testing::Test {
