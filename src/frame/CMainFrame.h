@@ -93,6 +93,8 @@ public:
     static constexpr int INITDX_STEPS = 37;
     static StartupSteps FrameStartupSteps();
     static const StartupSteps& GetStartupSteps();
+    // This frame's copy, taken at construction (a test may leave steps out of it).
+    StartupSteps m_StartupSteps;
     // The failure convention of a step: a box owned by the frame (caption "Lumo麻將館", stop
     // icon), WM_CLOSE posted, STEP_FAILED.
     StepResult FailStep(const char* text);

@@ -21,6 +21,7 @@ CMainFrame::CMainFrame() : platform::FrameWindow("KovaMainFrame", "TEVO"), m_Not
     // The table's limits until the server gives them: Di 1, Tai 6.
     m_Rule.SetFAN(1, 6);
     m_Hooks = AssembleHooks();
+    m_StartupSteps = GetStartupSteps();
     g_liveFrame = this;
 }
 

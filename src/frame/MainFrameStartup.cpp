@@ -37,7 +37,7 @@ CMainFrame::StepResult CMainFrame::FailStep(const char* text) {
 LRESULT CMainFrame::Initialize(WPARAM, LPARAM) {
     const int step = m_nInitStep;
     if (step < 0 || step >= INIT_STEPS) return 0;
-    StepResult r = RunEntries(*this, GetStartupSteps().initialize, step);
+    StepResult r = RunEntries(*this, m_StartupSteps.initialize, step);
     if (r == STEP_FAILED) return -1;
     if (r == STEP_NEXT && step + 1 < INIT_STEPS) {
         m_nInitStep = step + 1;
@@ -53,7 +53,7 @@ LRESULT CMainFrame::InitDirectX(WPARAM, LPARAM) {
         Post(WM_INIT_STEP);
         return 0;
     }
-    if (RunEntries(*this, GetStartupSteps().initDirectX, m_nInitDXStep) == STEP_FAILED) return -1;
+    if (RunEntries(*this, m_StartupSteps.initDirectX, m_nInitDXStep) == STEP_FAILED) return -1;
     if (!m_pPrograssFrame.empty()) m_pPrograssFrame->SetFrame(m_nInitDXStep * 7 / INITDX_STEPS);
     ++m_nInitDXStep;
     Post(WM_INITDX_STEP);

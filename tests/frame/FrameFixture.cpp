@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "platform/Bitmap.h"
 #include "platform/LobbyLink.h"
 #include "support/ArchiveWriter.h"
@@ -110,6 +112,13 @@ bool FrameTest::Start() {
     app->m_RouteInput = [this](platform::WindowId view) { h.RouteInputTo(view); };
     const bool made = app->InitInstance();
     frame = app->Frame();
+    // The frame alone: the session's steps need its library and a table server.
+    if (frame) {
+        auto& steps = frame->m_StartupSteps.initialize;
+        steps.erase(std::remove_if(steps.begin(), steps.end(),
+                                   [](const CMainFrame::StartupStep& s) { return s.step == 5 || (s.step == 6 && s.order == 10); }),
+                    steps.end());
+    }
     return made && frame;
 }
 

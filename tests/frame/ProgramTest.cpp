@@ -24,8 +24,38 @@ const std::string kKova = KOVA_PROGRAM;
 const std::string kLobby = KOVA_LOBBY_PROGRAM;
 constexpr int kWaitMs = 30000;  // a bound for a hung program, never reached when it works
 
+// Whether start-up goes through the session (its library and a table to join).
+bool StartUpJoinsATable() {
+    for (const auto& step : CMainFrame::GetStartupSteps().initialize)
+        if (step.step == 5) return true;
+    return false;
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
+    // A table server when start-up needs one: its port goes to the session library through
+    // the environment (the lobby passes it on). FALSE when one is needed and not built.
+    bool TableReady() {
+        if (!StartUpJoinsATable()) return true;
+#ifdef KOVA_TABLE_SERVER_PROGRAM
+        if (!server) {
+            server = std::make_unique<testsupport::ChildProcess>(
+                std::vector<std::string>{KOVA_TABLE_SERVER_PROGRAM, "--port", "0", "--computers", "3"});
+            port = server->ReadLine(kWaitMs);
+            if (port.empty()) return false;
+            env.push_back(std::make_unique<testsupport::SetEnv>("KOVA_QOR_PORT", port));
+            env.push_back(std::make_unique<testsupport::SetEnv>("KOVA_QOR_UID", "tester"));
+            env.push_back(std::make_unique<testsupport::SetEnv>("KOVA_QOR_KIND", "JoinSession"));
+        }
+        return true;
+#else
+        return false;
+#endif
+    }
+    std::unique_ptr<testsupport::ChildProcess> server;
+    std::string port;
+    std::vector<std::unique_ptr<testsupport::SetEnv>> env;
+
     ProgramTest()
         : lobbyDir("KOVA_LOBBY_DIR", root / "lobby"), configHome("XDG_CONFIG_HOME", root / "config") {
         ::mkdir((root / "lobby").c_str(), 0700);
@@ -91,6 +121,7 @@ TEST_F(ProgramTest, ALobbyAnsweringFiveGetsTheBoxAndAFailure) {
 }
 
 TEST_F(ProgramTest, SettingsRoundTripThroughAWholeRun) {
+    if (!TableReady()) GTEST_SKIP() << "start-up joins a table and no table server is built";
     testsupport::WriteFile(root / "config/KovaTable/TEVO.ini", "[Setting]\nTone=4\nPicture=0\n");
     std::vector<std::string> args = {kLobby, "--alive", "0", "--game", kKova, "--game-dir", game, "--"};
     auto kova = Kova("close.txt");
@@ -106,6 +137,7 @@ TEST_F(ProgramTest, SettingsRoundTripThroughAWholeRun) {
 }
 
 TEST_F(ProgramTest, ASecondStartBringsTheFirstForwardAndEnds) {
+    if (!TableReady()) GTEST_SKIP() << "start-up joins a table and no table server is built";
     testsupport::ChildProcess lobby({kLobby, "--no-start", "--alive", "0"});
     ASSERT_EQ(lobby.ReadLine(kWaitMs), "kova-lobby: ready");
     testsupport::ChildProcess first(Kova("stay.txt"));
@@ -124,6 +156,7 @@ TEST_F(ProgramTest, ASecondStartBringsTheFirstForwardAndEnds) {
 }
 
 TEST_F(ProgramTest, AStartAfterTheFirstWasKilledIsTheFirstInstance) {
+    if (!TableReady()) GTEST_SKIP() << "start-up joins a table and no table server is built";
     testsupport::ChildProcess lobby({kLobby, "--no-start", "--alive", "0"});
     ASSERT_EQ(lobby.ReadLine(kWaitMs), "kova-lobby: ready");
     {
@@ -142,6 +175,8 @@ TEST_F(ProgramTest, AStartAfterTheFirstWasKilledIsTheFirstInstance) {
 // The program in a window of a real X server: it starts, draws, saves the frame and closes.
 TEST_F(ProgramTest, InAWindowUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!TableReady()) GTEST_SKIP() << "start-up joins a table and no table server is built";
+    testsupport::SetEnv leaks("ASAN_OPTIONS", "detect_leaks=0");  // X client libraries keep theirs
     testsupport::SetEnv audio("SDL_AUDIODRIVER", "dummy");  // no sound card here
     testsupport::ChildProcess run({"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kLobby, "--alive", "0",
                                    "--game", kKova, "--game-dir", game, "--", "--transcript", "-", "--script",
@@ -158,6 +193,19 @@ TEST_F(ProgramTest, InAWindowUnderXvfb) {
     EXPECT_EQ(picture.height, 600);
     EXPECT_EQ(picture.At(10, 10), 0x204020u);     // the background of the small set
     EXPECT_EQ(picture.At(330, 220), 0x808080u);   // the loading animation
+}
+
+TEST_F(ProgramTest, StartsOnTheDefaultSetWithoutABox) {
+    const std::string set = KOVA_GAME_DIR;
+    if (!testsupport::Exists(set + "/resource/kova0001.wad")) GTEST_SKIP() << "the default resource set is not built";
+    if (!TableReady()) GTEST_SKIP() << "start-up joins a table and no table server is built";
+    testsupport::ChildProcess lobby({kLobby, "--alive", "0", "--game", kKova, "--game-dir", set, "--", "--headless",
+                                     "--transcript", "-", "--script", root / "close.txt"});
+    auto lines = LinesUntil(lobby, "exit");
+    EXPECT_TRUE(Has(lines, "started"));
+    EXPECT_FALSE(Has(lines, "box")) << testing::PrintToString(lines);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "exit 0");
 }
 
 }  // namespace
