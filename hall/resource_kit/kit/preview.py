@@ -132,3 +132,85 @@ def _order(s, fam, n):
     names = s.tokens(fam + '.ini')[6::5]
     key = [int(''.join(ch for ch in nm.split('_')[1] if ch.isdigit())) - 1 for nm in names]
     return key.index(n)
+
+
+def frame(s, name, n, i, arc='kova0001'):
+    img = s.image(name, arc)
+    w = img.size[0] // n
+    return img.crop((w * i, 0, w * (i + 1), img.size[1]))
+
+
+def label(canvas, xy, text, colour=(255, 255, 255), size=12):
+    from .paint import draw, font
+    d = draw(canvas, aa=False)
+    d.text(xy, text, font=font('hei', size), fill=colour)
+
+
+def status_panel(canvas, s, origin, form, name, title, money, down=False):
+    ox, oy = origin
+    if form == 'closed':
+        keyed_paste(canvas, s.image('statusc.bmp'), origin)
+        return
+    if form == 'tiny':
+        keyed_paste(canvas, s.image('statustd.bmp' if down else 'statust.bmp'), origin)
+        dy = 56 if down else 0
+        label(canvas, (ox + 9, oy + 24 + dy), name)
+        for i, f in enumerate((0, 8, 9)):
+            keyed_paste(canvas, frame(s, 'statusi.bmp', 10, f), (ox + 155 + 25 * i, oy + 21 + dy))
+        return
+    keyed_paste(canvas, s.image('statuse.bmp'), origin)
+    keyed_paste(canvas, s.image('face_computer.bmp'), (ox + 3, oy + 4))
+    label(canvas, (ox + 98, oy + 10), title)
+    label(canvas, (ox + 98, oy + 35), name)
+    label(canvas, (ox + 98, oy + 58), money)
+    label(canvas, (ox + 98, oy + 82), '青龍會')
+    for i, f in enumerate((2, 8, 9)):
+        keyed_paste(canvas, frame(s, 'statusi.bmp', 10, f), (ox + 4 + 17 * i, oy + 84))
+    keyed_paste(canvas, s.image('first.bmp', 'guild'), (ox + 113, oy + 77))
+
+
+def full_table(ctx):
+    s = Set(ctx)
+    canvas = table(ctx)
+    status_panel(canvas, s, (0, 487), 'extended', '我自己', '麻將達人 ( 3 連勝 )', '$: 12,300(500)')
+    status_panel(canvas, s, (532, 6), 'extended', '東方不敗', '新手上路', '$: 8,000(-200)')
+    status_panel(canvas, s, (266, 6), 'tiny', '西門吹雪', '', '')
+    status_panel(canvas, s, (0, 6), 'closed', '', '', '')
+    # Option bar, large layout.
+    bar = (264, 488)
+    keyed_paste(canvas, s.image('wol.bmp', 'emotion'), bar)
+    t = s.tokens('wom.ini', 'emotion')
+    for i in range(6):
+        name, l, top = t[6 * i], int(t[6 * i + 1]), int(t[6 * i + 2])
+        keyed_paste(canvas, frame(s, name, 3, 0), (bar[0] + l, bar[1] + top))
+    keyed_paste(canvas, frame(s, t[60], 2, 0), (bar[0] + int(t[66]), bar[1] + int(t[67])))
+    keyed_paste(canvas, frame(s, t[82], 3, 0, 'emotion'), (int(t[83]), int(t[84])))
+    for i, line in enumerate(('[系統公告]: 歡迎光臨', '[東方不敗]: 大家好', '[系統公告]: 遊戲開始')):
+        label(canvas, (bar[0] + 30, bar[1] + 10 + 17 * i), line)
+    # Info strip and setting icon.
+    w = s.tokens('wim.ini')
+    keyed_paste(canvas, s.image('wimb.bmp'), (596, 118))
+    keyed_paste(canvas, frame(s, 'wimq.bmp', 4, 0), (598, 120))
+    keyed_paste(canvas, frame(s, 'wimdig.bmp', 11, 1), (630, 122))
+    keyed_paste(canvas, frame(s, 'wimdig.bmp', 11, 5), (646, 122))
+    keyed_paste(canvas, frame(s, 'wimo.bmp', 3, 0), (666, 122))
+    keyed_paste(canvas, frame(s, 'wemi.bmp', 3, 0), (722, 120))
+    del w
+    return canvas
+
+
+def menus(ctx):
+    """The action bar, the tile menu and the dice over the table."""
+    s = Set(ctx)
+    canvas = table(ctx)
+    t = s.tokens('wam.ini')
+    ox, oy = 176, 375
+    keyed_paste(canvas, s.image(t[0]), (ox, oy))
+    strip = s.image(t[5])
+    for slot in (0, 1, 5, 6):
+        y = sum(int(t[5 * (2 + k) + 4]) for k in range(slot))
+        cut = strip.crop((0, y, int(t[5 * (2 + slot) + 3]), y + int(t[5 * (2 + slot) + 4])))
+        keyed_paste(canvas, cut, (ox + int(t[5 * (2 + slot) + 1]), oy + int(t[5 * (2 + slot) + 2])))
+    for i in range(3):
+        keyed_paste(canvas, frame(s, 'dice.bmp', 6, (i * 2 + 3) % 6, 'kova0002'), (364 + 26 * i, 286))
+    return canvas

@@ -33,7 +33,6 @@ def large_bar():
     d.line((17, 9, 22, 9), fill=paint.CREAM)
     for y in (10, 29):
         d.rectangle((244, y, 259, y + 15), outline=paint.PANEL_LIGHT)
-    text_center(d, (244, 48, 262, 96), '訊\n息', font('hei', 11), paint.GOLD_DARK)
     return img
 
 
@@ -53,7 +52,7 @@ def option_button(i, state):
     w, h = BUTTON
     img = paint.button_face(w, h, '', 'wood', state, radius=6)
     d = draw(img)
-    text_center(d, (0, 2, w, h - 2), OPTIONS[i][0] + '\n' + OPTIONS[i][1], font('hei', 12),
+    text_center(d, (0, 0, w, h), OPTIONS[i], font('hei', 14),
                 paint.CREAM if state != 1 else paint.GOLD)
     return img
 
