@@ -62,11 +62,11 @@ struct Record {
 
 Record PlaceOf(Archive a, const std::string& family, int place) {
     std::vector<std::string> t = Tokens(a, family);
-    char name[32];
-    std::snprintf(name, sizeof name, "_%02d.bmp", place + 1);
-    for (size_t i = 6; i + 5 <= t.size(); i += 5)
-        if (t[i].size() >= 7 && t[i].compare(t[i].size() - 7, 7, name) == 0)
+    for (size_t i = 6; i + 5 <= t.size(); i += 5) {
+        const size_t under = t[i].rfind('_');
+        if (under != std::string::npos && ToInt(t[i].substr(under + 1, t[i].size() - under - 5)) == place + 1)
             return {ToInt(t[i + 1]), ToInt(t[i + 2]), ToInt(t[i + 3]), ToInt(t[i + 4])};
+    }
     ADD_FAILURE() << family << " has no place " << place + 1;
     return {0, 0, 1, 1};
 }
