@@ -205,3 +205,26 @@ TEST(ResourceScripts, SettingsFilesCarryTheStartUpKeys) {
         EXPECT_STRNE(value, "off");
     }
 }
+
+// Every wave the layouts name lies in the sound folder: the voice tables of wbm.ini
+// ("sound\dir\file.WAV"), the picture sounds of wpm.ini and the emotion sound.
+TEST(ResourceScripts, LayoutsNameWavesOfTheSoundSet) {
+    auto exists = [](const std::string& rel) { return !ReadFile(GameDir() + "/sound/" + rel).empty(); };
+    std::vector<std::string> t = Tokens(K02, "wbm.ini");
+    ASSERT_EQ(t.size(), 743u);
+    const size_t dirs = 5 + 30 + 16, phrases = dirs + 20, actions = phrases + 256, tiles = actions + 144;
+    for (int n = 0; n < 128; ++n) {
+        const std::string& dir = t[dirs + size_t(n / 16)];
+        EXPECT_TRUE(exists(dir + "/" + t[phrases + size_t(2 * n)] + ".WAV")) << "phrase " << n;
+    }
+    for (int a = 0; a < 72; ++a)
+        EXPECT_TRUE(exists(t[dirs + size_t(a / 9)] + "/" + t[actions + size_t(2 * a)] + ".WAV")) << "action " << a;
+    for (int k = 0; k < 8 * 34; ++k)
+        EXPECT_TRUE(exists(t[dirs + size_t(k / 34)] + "/" + t[tiles + size_t(k)] + ".WAV")) << "tile call " << k;
+    std::vector<std::string> pictures = Tokens(K01, "wpm.ini");
+    ASSERT_EQ(pictures.size(), 72u);
+    for (size_t i = 61; i < 72; ++i) EXPECT_TRUE(exists(pictures[i])) << pictures[i];
+    std::vector<std::string> emotion = Tokens(EMOTION, "emotion.ini");
+    ASSERT_EQ(emotion.size(), 197u);
+    EXPECT_TRUE(exists(emotion[139])) << emotion[139];
+}
