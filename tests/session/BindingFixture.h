@@ -31,7 +31,9 @@ private:
 
 class BindingFixture : public ::testing::Test {
 protected:
-    BindingFixture() {
+    // The headless bundle with the driven clock at 1000, unless the options say otherwise.
+    explicit BindingFixture(const platform::BundleOptions& options = testsupport::StartingAt(1000))
+        : headless(options) {
         frame.ReplaceHandler([this](platform::Window&, UINT m, WPARAM, LPARAM) -> LRESULT {
             frameSaw.push_back(m);
             return 0;
@@ -76,7 +78,7 @@ protected:
         return texts;
     }
 
-    testsupport::Headless headless{testsupport::StartingAt(1000)};
+    testsupport::Headless headless;
     platform::DrivenClock& clock = headless.clock;
     platform::headless::RecordingMessageBoxes& boxes = headless.boxes;
     platform::MessageQueue queue;

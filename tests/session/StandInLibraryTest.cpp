@@ -12,6 +12,14 @@ namespace {
 
 std::string Z(const std::string& text) { return text + std::string(1, '\0'); }
 
+// Real time: the library's thread posts as bytes arrive; nothing here waits on the clock, and
+// the wait timer (15 s) never runs out within a test.
+platform::BundleOptions RealTime() {
+    platform::BundleOptions options;
+    options.realTime = true;
+    return options;
+}
+
 class StandInFixture : public BindingFixture {
 protected:
     void SetUp() override {
@@ -19,10 +27,7 @@ protected:
         GTEST_SKIP() << "the platform is not a shared library: the stand-in cannot reach the frame's windows";
 #endif
     }
-    StandInFixture() {
-        // Real time: the library's thread posts as bytes arrive; nothing here waits on the
-        // clock, and the wait timer (15 s) never runs out within a test.
-        platform::InstallClock(nullptr);
+    StandInFixture() : BindingFixture(RealTime()) {
         UseLibrary(STANDIN_DIR);
         setenv("KOVA_QOR_HOST", "127.0.0.1", 1);
         setenv("KOVA_QOR_PORT", std::to_string(server.Port()).c_str(), 1);
