@@ -96,6 +96,8 @@ CMainFrame::StepResult CMainFrame::InitStepArchives() {
             return STEP_FAILED;
         }
     }
+    // The next step is posted by the machinery after this one; a box of the retry rule blocks
+    // without dispatching messages, so nothing of step 3 runs inside it.
     if (const char* text = ExtractStreamRetry(m_pRes02.get(), "resource\\bet.ini")) {
         std::string problem = m_HallConfig.LoadRoomTable(text);
         if (!problem.empty()) WriteErrMsg("resource\\bet.ini: %s; the rest is not read", problem.c_str());
