@@ -3,7 +3,8 @@
 // environment variable. The lobby stand-in passes them to the game program it starts.
 //
 //   key       variable            default      meaning
-//   host      KOVA_QOR_HOST       127.0.0.1    table server address
+//   host      KOVA_QOR_HOST       127.0.0.1    table server address; "offline": no server, the
+//                                              session is joined at once and requests are dropped
 //   port      KOVA_QOR_PORT       7700         table server port
 //   uid       KOVA_QOR_UID        (none)       user id, no blanks; required
 //   nickname  KOVA_QOR_NICKNAME   the uid      nickname (Big5 bytes), no blanks
@@ -26,6 +27,7 @@ struct SessionSettings {
     // FALSE with `error` set when the settings cannot be used (no uid, a bad port, a field
     // with a blank, a settings file named but unreadable).
     bool Load(std::string& error);
+    bool IsOffline() const { return host == "offline"; }
 };
 
 }  // namespace qorapi

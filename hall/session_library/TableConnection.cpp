@@ -30,6 +30,13 @@ TableConnection::~TableConnection() { Close(); }
 bool TableConnection::Open(const SessionSettings& settings, bool owner, std::string& error) {
     owner_ = owner;
     joinData_ = settings.joinData;
+    if (settings.IsOffline()) {
+        // No server: joined at once, and what is sent goes nowhere.
+        offline_ = true;
+        if (owner_) Post(108, {});
+        Post(107, joinData_ + '\0');
+        return true;
+    }
     if (!socket_.Connect(settings.host, settings.port, kConnectMs)) {
         error = "cannot reach the table server at " + settings.host + ":" + std::to_string(settings.port);
         return false;
@@ -58,6 +65,7 @@ int TableConnection::Send(const char* data, int length) {
         Log("request refused: its last byte is not the NUL", length);
         return -1;
     }
+    if (offline_) return 0;
     std::lock_guard<std::mutex> lock(sendMutex_);
     if (!sendOpen_) return -1;
     if (!socket_.SendAll(frame.data(), frame.size(), kSendMs)) {

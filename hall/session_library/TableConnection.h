@@ -58,13 +58,14 @@ private:
     const int handle_;
     const uintptr_t frame_;
     bool owner_ = false;
+    bool offline_ = false;
     std::string joinData_;
     platform::TcpSocket socket_;
     std::mutex sendMutex_;        // the socket's sends and its closing
     bool sendOpen_ = false;       // guarded by sendMutex_
     std::mutex eventMutex_;
     std::deque<Event> events_;    // guarded by eventMutex_
-    uintptr_t nextTicket_ = 1;    // receiver thread only
+    uintptr_t nextTicket_ = 1;    // the poster's (receiver thread, or Open when offline)
     std::atomic<bool> stop_{false};
     std::thread receiver_;
 };

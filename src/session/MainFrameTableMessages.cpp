@@ -77,9 +77,8 @@ const char* PlayerList(CMainFrame& f, ServerMessage& m) {
     if (m.Count() < 3) return "no counts";
     const int g = m.Int(1), w = m.Int(2), c = m.Int(3);
     if (g < 0 || w < 0 || c < 0) return "a negative count";
-    const int people = g + w + c;  // each at most the fields, so no overflow
-    if (g > m.Count() || w > m.Count() || c > m.Count() || 2 * people > m.Count() - 3)
-        return "counts larger than the fields";
+    if (g > m.Count() || w > m.Count() || c > m.Count()) return "counts larger than the fields";
+    if (2 * (g + w + c) > m.Count() - 3) return "counts larger than the fields";  // each bounded: no overflow
     f.SessionCall(f.m_SessionRoutes.PlayerList, g, w, c, const_cast<const char* const*>(m.FieldsFrom(4)), m.Count() - 3);
     return nullptr;
 }
@@ -130,7 +129,11 @@ const char* Chief(CMainFrame& f, ServerMessage& m) {
 
 // uid, result, [count, count entries of `width` fields]: FALSE when the count overruns.
 static bool ReadCounted(const ServerMessage& m, int width, int& count) {
-    count = m.Count() == 2 ? 0 : m.Int(3);
+    if (m.Count() == 2) {
+        count = 0;
+        return true;
+    }
+    count = m.Int(3);
     return count >= 0 && count <= m.Count() && count * width <= m.Count() - 3;
 }
 

@@ -184,3 +184,19 @@ TEST_F(StandInFixture, SendsFromTwoThreadsAtOnceArriveWholeAndInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a server ("offline") the session is joined at once and requests go nowhere.
+TEST_F(StandInFixture, OfflineSessionJoinsAtOnce) {
+    setenv("KOVA_QOR_HOST", "offline", 1);
+    setenv("KOVA_QOR_KIND", "ServerSession", 1);
+    ASSERT_EQ(core->Start(frame, "kova0001", "TQORZone", "QORZone"), CQORCore::ACTION_SERVER_SESSION);
+    ASSERT_TRUE(core->CreateServerSession(101, 15, "New"));
+    PumpUntil([&] { return calls.size() >= 2; });
+    EXPECT_EQ(calls, (std::vector<std::string>{"created", "joined " + Z("0090")}));
+    core->SendToServer("141", 4);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+}  // namespace
