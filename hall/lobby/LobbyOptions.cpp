@@ -32,6 +32,7 @@ const char* const kLobbyHelp =
     "  --emotion N=TEXT    emotion text of slot N (1 to 14) for request 30\n"
     "  --no-rule-window    no rule-settings window\n"
     "  --alive MS          alive notice (24) every MS milliseconds, 0 for none (10000)\n"
+    "  --hang-on CODE      stop answering (the window blocks) when request CODE arrives\n"
     "game:\n"
     "  --game PATH         the game program (the kova built beside this program)\n"
     "  --game-dir DIR      its working directory\n"
@@ -42,7 +43,8 @@ const char* const kLobbyHelp =
     "  --settings FILE     all of the above from a file: [lobby] state= join= names= block= zone=\n"
     "                      command= emotion1..14= rule_window= alive=; [game] program= dir= args=;\n"
     "                      [session] host= port= uid= nickname= kind= joindata= file=\n"
-    "commands on standard input: vanish, appear, alive, quit\n";
+    "commands on standard input: vanish, appear, alive, quit; signals: SIGUSR1 vanish, SIGUSR2\n"
+    "appear, SIGTERM and SIGINT quit\n";
 
 namespace {
 
@@ -161,7 +163,9 @@ bool ParseLobbyOptions(int argc, char** argv, LobbyOptions& out, std::string& er
         else if (a == "--game") out.gameProgram = v;
         else if (a == "--game-dir") out.gameDir = v;
         else if (a == "--session-file") out.sessionFile = v;
-        else if (a == "--alive") {
+        else if (a == "--hang-on") {
+            if (!ParseUnsigned(v, out.hangOn)) return error = "bad --hang-on " + v, false;
+        } else if (a == "--alive") {
             if (!ParseUnsigned(v, out.aliveMs)) return error = "bad --alive " + v, false;
         } else if (a == "--emotion") {
             size_t eq = v.find('=');

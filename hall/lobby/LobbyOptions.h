@@ -17,6 +17,9 @@ struct LobbyOptions {
     std::string emotions[14];            // 30, slot 1..14: the text after the slot, empty for none
     bool ruleWindow = true;              // own the rule-settings window
     unsigned aliveMs = 10000;            // 24 to the game windows; 0 for never
+    // A lobby that stops answering: on this request code its window blocks (for the game's
+    // bounded wait); 0 for never.
+    unsigned hangOn = 0;
 
     // Starting the game program.
     bool startGame = true;

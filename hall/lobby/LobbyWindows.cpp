@@ -1,6 +1,8 @@
 #include "hall/lobby/LobbyWindows.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <cstdlib>
 
 #include "platform/Codepage.h"
@@ -77,6 +79,10 @@ LRESULT LobbyWindows::OnCopyData(platform::Window& self, WPARAM sender, const CO
     const bool ruleCode = code == kZone || code == kCommand;
     // Each window answers its own requests, as the hall's do.
     if (ruleCode != (rule_ && &self == rule_.get())) return 0;
+    if (options_.hangOn && code == options_.hangOn) {
+        std::fprintf(stderr, "kova-lobby: request %lu: not answering\n", static_cast<unsigned long>(code));
+        std::this_thread::sleep_for(std::chrono::hours(1));
+    }
     std::string data = cds->lpData ? std::string(static_cast<const char*>(cds->lpData), cds->cbData) : std::string();
     std::string answer;
     if (!AnswerFor(code, data, answer)) return 0;

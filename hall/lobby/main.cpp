@@ -30,8 +30,11 @@ void ReadCommands(platform::WindowId control) {
 }
 
 void WaitForSignals(sigset_t set, platform::WindowId control) {
-    int sig = 0;
-    if (sigwait(&set, &sig) == 0) platform::PostTo(control, CMD_QUIT, WPARAM(128 + sig));
+    for (int sig = 0; sigwait(&set, &sig) == 0;) {
+        if (sig == SIGUSR1) platform::PostTo(control, CMD_VANISH);
+        else if (sig == SIGUSR2) platform::PostTo(control, CMD_APPEAR);
+        else platform::PostTo(control, CMD_QUIT, WPARAM(128 + sig));
+    }
 }
 
 }  // namespace
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGUSR1);
+    sigaddset(&signals, SIGUSR2);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     platform::Runtime runtime;

@@ -106,6 +106,25 @@ TEST_F(ProgramTest, WithoutALobbyItEndsWithoutABoxAndAFailure) {
     EXPECT_NE(lines.back(), "exit 0");
 }
 
+// The lobby's window blocks on the registration: after the link's bounded wait the lobby is
+// taken as missing, as when it is not there at all.
+TEST_F(ProgramTest, ALobbyThatStopsAnsweringIsTakenAsMissing) {
+    testsupport::ChildProcess lobby({kLobby, "--no-start", "--alive", "0", "--hang-on", "27"});
+    ASSERT_EQ(lobby.ReadLine(kWaitMs), "kova-lobby: ready");
+    testsupport::ChildProcess kova(Kova("close.txt"));
+    auto lines = LinesUntil(kova, "exit");
+    EXPECT_FALSE(Has(lines, "box"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back(), "exit 0");
+}
+
+TEST_F(ProgramTest, WithoutADisplayItSaysSoUnlessHeadless) {
+    testsupport::SetEnv noX("DISPLAY", ""), noWayland("WAYLAND_DISPLAY", ""), driver("SDL_VIDEODRIVER", "x11");
+    testsupport::ChildProcess kova({kKova, "--transcript", "-"});
+    EXPECT_EQ(kova.ReadLine(kWaitMs), "");  // nothing started: it ends at once
+    EXPECT_EQ(kova.Finish(kWaitMs), 1);
+}
+
 TEST_F(ProgramTest, ALobbyAnsweringFiveGetsTheBoxAndAFailure) {
     std::vector<std::string> args = {kLobby, "--state", "5", "--alive", "0", "--game-dir", game, "--"};
     auto kova = Kova("close.txt");
