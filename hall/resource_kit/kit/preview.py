@@ -214,3 +214,66 @@ def menus(ctx):
     for i in range(3):
         keyed_paste(canvas, frame(s, 'dice.bmp', 6, (i * 2 + 3) % 6, 'kova0002'), (364 + 26 * i, 286))
     return canvas
+
+
+# Record forms of the panel layouts, as the builders read them (see tests/resource_kit).
+LAYOUT_FORMS = {
+    'wsm.ini': ('kova0001', 'B2 Cx2 Sx3 I Lx3 S Rx3 N G L L N R'),
+    'wcm.ini': ('kova0001', 'S S Cx2 Rx4 N Rx3 Px3 N Px4 N'),
+    'wjm.ini': ('kova0001', 'B Sx6 S S Lx15'),
+    'wwm.ini': ('kova0001', 'B S Ix8 L L'),
+    'wim.ini': ('kova0001', 'B Sx5 Ax2 I L G Qx12'),
+    'wpm.ini': ('kova0001', 'B S S Rx11 Wx11'),
+    'wbm.ini': ('kova0002', 'B Sx5 Lx4 Wx692'),
+    'wqm.ini': ('kova0001', 'B S S G'),
+    'wlm.ini': ('kova0001', 'B Sx3 C G'),
+    'wem.ini': ('kova0001', 'S S B S X'),
+    'emotion.ini': ('emotion', 'Be Sex3 Rx8 Sex14 W W Rx14'),
+}
+_ARC = {'': 'kova0001', '2': 'kova0002', 'e': 'emotion'}
+_COUNTS = {'L': 4, 'R': 4, 'Q': 4, 'G': 5, 'P': 2, 'N': 1}
+
+
+def layout(ctx, name, skip=()):
+    """The panel of a layout over the table: pictures at their places (first frame), labels
+    as outlines."""
+    s = Set(ctx)
+    arc, forms = LAYOUT_FORMS[name]
+    t = s.tokens(name, arc)
+    canvas = table(ctx)
+    from .paint import draw
+    d = draw(canvas, aa=False)
+    at, origin, index = 0, (0, 0), 0
+    for item in forms.split():
+        form, rest = item[0], item[1:]
+        pic = 'kova0001'
+        if rest[:1] in ('2', 'e'):
+            pic, rest = _ARC[rest[0]], rest[1:]
+        repeat = int(rest[1:]) if rest.startswith('x') else 1
+        for _ in range(repeat):
+            index += 1
+            if form in _COUNTS:
+                v = [int(x) for x in t[at:at + _COUNTS[form]]]
+                at += _COUNTS[form]
+                if form in 'LG' and index not in skip:
+                    d.rectangle((origin[0] + v[0], origin[1] + v[1], origin[0] + v[2] - 1,
+                                 origin[1] + v[3] - 1), outline=(255, 255, 0))
+                continue
+            if form == 'W':
+                at += 1
+                continue
+            extra = {'B': 0, 'I': 0, 'A': 1, 'S': 1, 'C': 1, 'X': 3}[form]
+            nm, v = t[at], [int(x) for x in t[at + 1:at + 5 + extra]]
+            at += 5 + extra
+            absolute = form == 'B' or (name == 'wem.ini' and index <= 2) or \
+                (name == 'wsm.ini' and index in (7, 11)) or (name == 'wcm.ini' and index == 1)
+            ox, oy = (0, 0) if absolute else origin
+            img = s.image(nm, pic)
+            n = v[4] if form in 'SX' else 2 if form == 'C' else 1
+            w = img.size[0] // n
+            if index in skip:
+                continue
+            keyed_paste(canvas, img.crop((0, 0, w, img.size[1])), (ox + v[0], oy + v[1]))
+            if form == 'B' or (name == 'wcm.ini' and index == 1):
+                origin = (v[0], v[1])
+    return canvas

@@ -77,8 +77,7 @@ def thumb(i, lit):
     d = draw(img)
     d.rectangle((0, 0, w - 1, h - 1), outline=paint.GOLD if lit else paint.PANEL_LIGHT,
                 width=2 if lit else 1)
-    pic = effect(i).resize((w - 6, h - 10))
-    paint.paste_keyed(img, pic, (3, 5))
+    paint.paste_keyed(img, effect(i, w - 6, h - 10), (3, 5))
     return img
 
 

@@ -3,7 +3,7 @@ from .. import paint
 from ..paint import draw, font, text_at
 from .layout import Layout, board
 
-JOIN_ORIGIN, JOIN_SIZE = (200, 124), (400, 276)
+JOIN_ORIGIN, JOIN_SIZE = (200, 118), (400, 298)
 ROWS_Y = (48, 78, 108)
 # Captions of the record columns 0-11 (column 11 is never written).
 COLUMN_CAPTIONS = ('暱稱', '性別', '上線', '金額', '戰績', '經驗', '等級', '頭銜', '斷線率', '連勝',
@@ -68,8 +68,8 @@ def build(ctx):
     query = paint.button_strip(56, 22, '查詢', 'blue', size=13)
     for i, y in enumerate(ROWS_Y):
         lay.sprite('wjmq.bmp', query if i == 0 else None, 256, y - 2, 3, size=(56, 22))
-    lay.sprite('wjmok.bmp', paint.button_strip(70, 28, '同意', 'jade', size=15), 244, 240, 3)
-    lay.sprite('wjmno.bmp', paint.button_strip(70, 28, '拒絕', 'red', size=15), 320, 240, 3)
+    lay.sprite('wjmok.bmp', paint.button_strip(70, 28, '同意', 'jade', size=15), 236, 262, 3)
+    lay.sprite('wjmno.bmp', paint.button_strip(70, 28, '拒絕', 'red', size=15), 314, 262, 3)
     for y in ROWS_Y:
         lay.label(44, y, 240, y + 16)
     for r in _columns():

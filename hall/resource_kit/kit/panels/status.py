@@ -169,10 +169,11 @@ def effect(i, w=200, h=110):
         r = 1.0 if k % 2 == 0 else 0.8
         pts.append((w / 2 + (w / 2 - 4) * r * math.cos(a), h / 2 + (h / 2 - 4) * r * math.sin(a)))
     d.polygon(pts, fill=mix(c, paint.WHITE, 0.75), outline=c)
-    d.ellipse((30, 18, w - 30, h - 18), fill=paint.WHITE)
+    d.ellipse((w * 0.15, h * 0.16, w * 0.85, h * 0.84), fill=paint.WHITE)
     d = draw(img, aa=False)
-    size = 40 if len(EFFECTS[i]) <= 2 else 34
-    text_center(d, (0, 0, w, h), EFFECTS[i], font('kai', size), c, stroke=2,
+    word = EFFECTS[i]
+    size = int(min(w * 0.78 / len(word), h * 0.42))
+    text_center(d, (0, 0, w, h), word, font('kai', size), c, stroke=max(1, size // 17),
                 stroke_fill=mix(c, paint.BLACK, 0.4))
     return img
 
