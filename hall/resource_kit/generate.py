@@ -3,6 +3,7 @@
 folder, and the hall's folder around it (env.ini, Picture/, patch/, resource modules).
 
     generate.py --game-dir DIR --hall-dir DIR [--modtool PATH] [--voices FILE]
+                [--preview DIR]
 
 The output is the same byte for byte from run to run; DIGEST (in the game folder) lists the
 SHA-256 of every file written.
@@ -25,6 +26,15 @@ BUILDERS = (frame_files, session_files, scene_files, scene_menus, scene_sprites,
             shop_files, hall_layout, modules)
 
 
+def write_previews(ctx, folder):
+    from kit import preview
+    os.makedirs(folder, exist_ok=True)
+    preview.full_table(ctx).save(os.path.join(folder, 'table.png'))
+    preview.menus(ctx).save(os.path.join(folder, 'menus.png'))
+    for name in preview.LAYOUT_FORMS:
+        preview.layout(ctx, name).save(os.path.join(folder, name.replace('.ini', '.png')))
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument('--game-dir')
@@ -33,6 +43,8 @@ def main(argv=None):
     ap.add_argument('--voices', help='the voice list of the sound set (voices.tsv)')
     ap.add_argument('--check-names', nargs='+', metavar='NAME',
                     help='only run the archive name check over these entry names')
+    ap.add_argument('--preview', metavar='DIR',
+                    help='also write pictures of the table composed from the set (PNG) into DIR')
     args = ap.parse_args(argv)
     if args.check_names:
         try:
@@ -49,6 +61,8 @@ def main(argv=None):
         for b in BUILDERS:
             b.build(ctx)
         ctx.write(DIGEST)
+        if args.preview:
+            write_previews(ctx, args.preview)
     except archive.ClashError as e:
         print('resource kit: %s' % e, file=sys.stderr)
         return 1

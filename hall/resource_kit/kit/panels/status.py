@@ -25,6 +25,11 @@ def closed():
     return img
 
 
+def _count_field(d, x, y):
+    """A light field under the dealer's repeat count (a dark blue label)."""
+    paint.inset(d, (x, y - 1, x + 20, y + 18), fill=paint.CREAM, light=paint.GOLD)
+
+
 def _toggle(d, x, y, expand):
     """The corner button that switches between the extended and the tiny form."""
     d.rectangle((x, y, x + 12, y + 12), fill=paint.PANEL_LIGHT, outline=paint.GOLD)
@@ -38,6 +43,7 @@ def extended():
     for box in ((96, 8, 254, 28), (96, 32, 226, 52), (96, 55, 254, 75), (96, 79, 254, 99)):
         paint.inset(d, box)                        # title, name, money, guild
     paint.inset(d, (2, 82, 84, 106), fill=mix(PLATE, paint.BLACK, 0.2))   # icons
+    _count_field(d, 58, 88)                        # the dealer's count, dark blue text
     paint.inset(d, (88, 76, 138, 106), fill=mix(PLATE, paint.BLACK, 0.2))  # emblem, trophy
     _toggle(d, 60, 3, expand=False)
     return img
@@ -50,6 +56,7 @@ def tiny(down):
     plate = _plate(W, 36, 8)
     pd = draw(plate)
     paint.inset(pd, (6, 8, 136, 28))
+    _count_field(pd, 231, 13)
     _toggle(pd, 252, 0, expand=True)
     img.paste(plate, (0, y - 2))
     return img
