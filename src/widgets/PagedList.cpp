@@ -12,6 +12,11 @@ void t_PagedList<std::string>::Release(std::string* data) {
     delete data;
 }
 
+template <>
+void t_PagedList<int>::Release(int* data) {
+    delete data;
+}
+
 template <class Data>
 t_PagedList<Data>::~t_PagedList() {
     for (int i = 0; i < m_nCount; ++i) {
@@ -126,3 +131,4 @@ void t_PagedList<Data>::ShowPage() {
 
 template class t_PagedList<void>;
 template class t_PagedList<std::string>;
+template class t_PagedList<int>;

@@ -1,6 +1,6 @@
 // A long list of widgets of which one page of rows is on screen, each row at a fixed place.
-// Every entry owns its widget and a data block; PagedList and PagedStringList differ only in
-// how the data is released.
+// Every entry owns its widget and a data block; PagedList, PagedStringList and PagedIntList
+// differ only in how the data is released.
 #pragma once
 
 #include <cstdlib>
@@ -56,11 +56,16 @@ protected:
 using PagedList = t_PagedList<void>;
 // One string per entry.
 using PagedStringList = t_PagedList<std::string>;
+// One number per entry, made with new (the score sheet's counts).
+using PagedIntList = t_PagedList<int>;
 
 template <>
 void t_PagedList<void>::Release(void* data);
 template <>
 void t_PagedList<std::string>::Release(std::string* data);
+template <>
+void t_PagedList<int>::Release(int* data);
 
 extern template class t_PagedList<void>;
 extern template class t_PagedList<std::string>;
+extern template class t_PagedList<int>;

@@ -129,3 +129,19 @@ TEST(PagedStringList, OwnsItsStrings) {
     }
     EXPECT_EQ(alive, 0);
 }
+
+// Counts made with new are freed with delete (the sanitizer build checks the pairing).
+TEST(PagedIntList, OwnsItsCounts) {
+    int alive = 0;
+    POINT rows[2] = {{0, 0}, {0, 20}};
+    {
+        PagedIntList list;
+        list.Setup(4, 2, rows);
+        for (int i = 0; i < 4; ++i) list.Add(new Row(&alive), new int(10 * i));
+        EXPECT_EQ(*list.GetData(3, TRUE), 30);
+        EXPECT_EQ(list.RemoveLast(2), 0);
+        EXPECT_EQ(alive, 2);
+        EXPECT_EQ(list.GetData(2, TRUE), nullptr);
+    }
+    EXPECT_EQ(alive, 0);
+}
