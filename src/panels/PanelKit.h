@@ -9,6 +9,7 @@
 
 #include "foundation/OwnerPtr.h"
 #include "platform/win_types.h"
+#include "widgets/GLFatal.h"
 #include "widgets/GLObject.h"
 #include "widgets/GLScreen.h"
 #include "widgets/WidgetCodes.h"
@@ -35,10 +36,20 @@ struct BuildContext {
 struct BuildStatus {
     bool ok = true;
     std::string text;
+    // The program must end with a failure status once the frame has closed.
+    bool exitFailure = false;
     static BuildStatus Done() { return {}; }
-    static BuildStatus Fail(std::string text) { return {false, std::move(text)}; }
+    static BuildStatus Fail(std::string text) { return {false, std::move(text), false}; }
     explicit operator bool() const { return ok; }
 };
+
+// "Failed to create " + the widget's class and member expression.
+inline BuildStatus CreateFailure(const char* what) { return BuildStatus::Fail(std::string("Failed to create ") + what); }
+// A layout text that could not be read: missing (already reported by the extraction) or
+// short or malformed (reported with the file's name).
+inline BuildStatus LayoutFailure(const char* text, const char* file) {
+    return BuildStatus::Fail(text ? std::string("Failed to read ") + file : std::string());
+}
 
 // A widget made into its holder (which frees what it held); false when none was obtained.
 template <class W, class... A>
