@@ -48,6 +48,23 @@ struct KeyHit;
 // ---- includes: scene
 
 // ---- includes: panels
+#include <map>
+
+#include "panels/t_CycleMenu.h"
+#include "panels/t_EmotionMenu.h"
+#include "panels/t_InfoMenu.h"
+#include "panels/t_JoinMenu.h"
+#include "panels/t_ListMenu.h"
+#include "panels/t_OptionMenu.h"
+#include "panels/t_PhraseMenu.h"
+#include "panels/t_PictureMenu.h"
+#include "panels/t_QueryMenu.h"
+#include "panels/t_ScoreMenu.h"
+#include "panels/t_SettingMenu.h"
+#include "panels/t_StatusMenu.h"
+#include "panels/t_UserRecord.h"
+#include "panels/t_WaitMenu.h"
+#include "platform/CString.h"
 
 // ---- includes: shop
 
@@ -440,6 +457,272 @@ public:
     static MessageEntries PanelsMessageEntries();
     static StartupSteps PanelsStartupSteps();
     static void PanelsHooks(Hooks& hooks);
+
+    // Start-up steps 24 to 36 and the builders they call (Load*: FALSE after a failure,
+    // reported with its box, WM_CLOSE posted).
+    StepResult InitDXStatusDown();
+    StepResult InitDXStatusRight();
+    StepResult InitDXStatusTop();
+    StepResult InitDXStatusLeft();
+    StepResult InitDXOptionMenu();
+    StepResult InitDXScoreMenu();
+    StepResult InitDXInfoMenu();
+    StepResult InitDXPictureMenu();
+    StepResult InitDXPhraseMenu();
+    StepResult InitDXQueryMenu();
+    StepResult InitDXListMenu();
+    StepResult InitDXSettingMenu();
+    StepResult InitDXEmotionMenu();
+    BOOL LoadOptionMenu();
+    BOOL LoadScoreMenu(const char* wsmText, const char* scoreLimitName);
+    BOOL LoadScoreTip(GLResource* archive, const char* name);
+    BOOL LoadInfoMenu(const char* text);
+    BOOL LoadPictureMenu(const char* text);
+    BOOL LoadPhraseMenu(const char* text);
+    BOOL LoadQueryMenu(const char* text);
+    BOOL LoadListMenu(const char* text);
+    BOOL LoadSettingMenu(const char* text);
+    BOOL LoadEmotionMenu(const char* text);
+    BOOL LoadJoinMenu(const char* text);
+    BOOL LoadWaitMenu(const char* text);
+    BOOL LoadCycleMenu(const char* text);
+
+    // Seat status panels: animation, form changes, medal pages.
+    void AnimeStatus();
+    void AnimeStatusFrames();
+    void StatusOpenExtend(int pos);
+    void StatusCloseExtend(int pos, int then);
+    void StatusOpenTiny(int pos);
+    void StatusCloseTiny(int pos, int then);
+    void StatusOpen(int pos);
+    void StatusToggle(int pos);
+    void StatusReady();
+    void StatusMedal(int pos, const char* uid);
+
+    // Player information.
+    void PlayerList(int gamers, int watchers, int computers, char** pairs);
+    void PlayerJoin(const char* uid, const char* nickname, int type);
+    void PlayerLeave(const char* uid, int replaced);
+    void UserRecord(const char* uid, int result, int count, char** pairs);
+    void UserMedal(const char* uid, int result, int count, char** ids);
+    void RegisterPlayer(const char* uid);
+    void QueryPlayer(const char* uid);
+    int StatusPos(const char* uid);
+    void FillStatus(int pos, const char* uid);
+    void ServerInfo();
+    void AssignSeat();
+    void StatusPhrase(int pos, const char* text);
+    void StatusSFX(int pos, int picture);
+    void StatusEmotion(int pos, int emotion, const char* text);
+    void ScaleOptionSmall();
+    void ScaleOptionLarge();
+
+    // What the dispatcher asks of the panels besides the above.
+    void AddMessageLine(const char* text, COLORREF colour);
+    void AddLogText(const char* text);
+    void ShowWaitMenu();
+    void AddWaitBoardLine(const char* text);
+    void HideJoinMenu();
+    void HideWaitMenu();
+    void ShowJoinMenuForOwner();
+    void ReopenWaitMenu();
+    void ResetEmotionNames();
+    void RefillOwnerPanel(const char* uid);
+    void MarkChief(const char* ownerUid);
+    void SetInfoQuan(int roundWind);
+    void SetSeatVoiceBank(int seat, int bank);
+    void StartTurnCountdown(int seconds);
+    void StopTurnCountdown();
+    void ResetSeatMoneyLabels();
+    void UpdateSeatPanels();
+    void ClearSeatPanels();
+    void ShowSeatMoney(int seat, int money, int score, int tooltip);
+    void SetScoreSheetMoney(int seat, int amount);
+    void SetScoreSheetLines(const char* info, const char* result);
+    void ShowScoreTip(int seat, const char* text);
+    void HideScoreSheets();
+    void ClosePanelsAtHandEnd();
+    void MarkTurn(int seat);
+    void SetOptionButtonsForTurn(bool ownTurn);
+    void SetOptionButton(int button, bool on);
+    void SetOptionHover(int button, bool on);
+    void SlideOption();
+    void ShowPauseSign(int pos, bool on);
+    void GameResult(int fields, char** values);
+    const char* GetActionWave(int bank, int tone, int index);
+    const char* GetActionText(int bank, int tone, int index);
+    const char* GetPhraseWave(int seat, int code);
+    const char* GetPhraseText(int seat, int code);
+    const char* GetDropVoice(int seat, int kind);
+    const char* GetPictureName(int n);
+    const char* GetEmotionSound(int index);
+    int GetSettingCheck(int row);
+    void RelabelCash();
+
+    // Keys and the frame's hooks.
+    void ScrollMessageUp();
+    void ScrollMessageDown();
+    void SendPhraseHotkey(int key, BOOL shift);
+    void ToggleScoreTip();
+    BOOL IsScoreMenuShown();
+    BOOL IsCycleMenuShown();
+    BOOL ToggleSheetChoice();
+    int UpdateScoreCountdown();
+    void UpdateWaitTime();
+    int TurnCountdownTick(DWORD now);
+    int InfoSlideStep();
+    void TakeDownBubble(int position);
+    void TakeDownEmotionBubble(int position);
+    void HideEmotionTip();
+    void SetEmotionText(int slot, const char* text, BOOL showOnLabel);
+    void ChatInputFocus(BOOL on);
+    void CloseOpenPanels();
+    BOOL CloseFirstOpenPanel();
+    void SettingButtonHover(POINT point);
+    SettingRefs SettingStorage();
+
+    // Widget notifications (message map).
+    LRESULT OnStatusMenuClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStatusOpenExtendEnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStatusCloseExtendEnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStatusOpenTinyEnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStatusCloseTinyEnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMedalPrevDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMedalNextDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMedalPrevTop(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMedalNextTop(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMedalPrevLeft(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMedalNextLeft(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMedalPrevRight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMedalNextRight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChatUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChatDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChatEnter(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOptionMenuOver(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOptionMenuClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOptionButtonClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOptionScaleSmallEnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOptionScaleLargeEnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSlideFrameOver(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSlideFrameClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEmotionButtonOver(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEmotionButtonClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOptionSlideEnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnJoinQueryClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnJoinAcceptClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnJoinRejectClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWaitAbortClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScoreContinueClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScoreExitClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScoreMenuFinish(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScorePageUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScorePageDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCycleContinueClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCycleExitClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCycleMenuFinish(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInfoOpenClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInfoCloseClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPictureMenuOver(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPictureClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPictureExitClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPhraseToneClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPhraseEmotionClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPhraseIndexClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPhrasePlayClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPhraseExitClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQueryExitClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPlayerLabelClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIgnoreClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListPageUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListPageDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListExitClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEmotionMenuBack(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEmotionMenuOver(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEmotionMenuClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEmotionPageUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEmotionPageDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEmotionExitClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSettingIconOver(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSettingButtonClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSettingCheckClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSettingExitClick(WPARAM wParam, LPARAM lParam);
+
+    // ---- members ----
+    t_StatusMenu m_StatusMenu[4];
+    t_OptionMenu m_OptionMenu;
+    t_JoinMenu m_JoinMenu;
+    t_WaitMenu m_WaitMenu;
+    t_ScoreMenu m_ScoreMenu;
+    t_CycleMenu m_CycleMenu;
+    t_InfoMenu m_InfoMenu;
+    t_PictureMenu m_PictureMenu;
+    t_PhraseMenu m_PhraseMenu;
+    t_QueryMenu m_QueryMenu;
+    t_ListMenu m_ListMenu;
+    t_SettingMenu m_SettingMenu;
+    t_EmotionMenu m_EmotionMenu;
+    // What is known of each person at the table, by user id (byte order).
+    std::map<platform::CString, platform::CString> m_mapNickname;
+    std::map<platform::CString, int> m_mapPlayerType;  // 0 gamer, 1 watcher, 2 computer
+    std::map<platform::CString, t_UserRecord> m_mapRecord;
+    std::map<platform::CString, t_UserMedal> m_mapMedal;
+    std::map<platform::CString, int> m_mapVoiceBank;
+    std::map<platform::CString, int> m_mapTone;
+    std::map<platform::CString, int> m_mapMute;
+    int m_nPlayerCount[3] = {0, 0, 0};
+    struct t_StatusChange {
+        int nState = 0;
+        int bDone = 0;
+    };
+    t_StatusChange m_StatusChange[4];
+    int m_nStatusForm[4] = {0, 0, 0, 0};
+    t_OwnerPtr<GLImage> m_pSFXPool;
+
+private:
+    // The failure convention of a builder or an operation: its box (when it has a text),
+    // WM_CLOSE posted; FALSE.
+    BOOL PanelFailure(const panels::BuildStatus& status);
+    BOOL PanelFailure(const char* text) { return PanelFailure(panels::BuildStatus::Fail(text)); }
+    panels::BuildContext PanelsContext();
+    StepResult BuilderStep(BOOL built) { return built ? STEP_NEXT : STEP_FAILED; }
+    StepResult InitDXStatus(int pos);
+    void StartStatusChange(int pos, int state);
+    void EndStatusChanges(const int* states, int count);
+    void MedalPage(int pos, bool forward);
+    void ResetPerson(const char* uid);
+    void ShowStatusGuild(int pos, const t_UserRecord& record);
+    void QueueBubble(std::vector<int>& queue, UINT timer, int pos);
+    void ShowSeatMoneyByCash(int seat, bool withTooltip);
+    void CountReadyGamers();
+    void FillJoinMenuWithGamers();
+    void ClosePanelsFor(int opening);
+    void OpenListMenu();
+    void PanelsSendText(const char* text);
+    POINT PanelsCursor() const;
+    // What the panels read of the session and the scene (members and methods that are
+    // theirs), in one place.
+    const char* PanelsOwnUid() const;
+    const char* PanelsChiefUid() const;
+    const char* PanelsSeatUid(int seat) const;
+    int PanelsPlayerType() const;
+    int PanelsConvertPos(int seat);
+    int PanelsFindSeat(const char* uid);
+    const char* PanelsSelfName();
+    int PanelsTableMoney(int seat) const;
+    int PanelsTableScore(int seat) const;
+    void PanelsResetTableMoney();
+    int PanelsDice(int i) const;
+    int PanelsTableType() const;
+    bool PanelsIsBlocked(const char* name) const;
+    bool PanelsRefillOwner() const;
+    void PanelsSetRefillOwner(bool on);
+    void PanelsPlaySound(const char* wave);
+    void PanelsPlayBGM(const char* wave);
+    void PanelsStopBGM();
+    void PanelsPopAction();
+    void PanelsSetWindList(const platform::CString* uids);
+    void PanelsTableTexts(std::string* name, std::string* location, int* values) const;
+    bool PanelsSessionExists() const;
 
     // ======== shop ========
 public:

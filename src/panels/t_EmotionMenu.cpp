@@ -147,28 +147,9 @@ void t_EmotionMenu::ResetTexts() {
     for (int i = 0; i < kEmotions; ++i) std::snprintf(m_EmotionString[i], kTextSize, "%s", kBuiltInNames[i]);
 }
 
-void t_EmotionMenu::SetText(int slot, const char* text) {
+void t_EmotionMenu::SetText(int slot, const char* text, BOOL showOnLabel) {
     if (slot < 0 || slot >= kEmotions) return;
     std::string kept = CutBig5(text ? text : "", kTextSize - 1);
     std::memcpy(m_EmotionString[slot], kept.c_str(), kept.size() + 1);
-    if (!m_pEmotionTipString[slot].empty()) m_pEmotionTipString[slot]->ChangeText(m_EmotionString[slot]);
-}
-
-void t_EmotionMenu::ApplyLobbyAnswer(const char* data, size_t length) {
-    char buffer[kTextSize] = {};
-    if (!data) return;
-    // At most 511 bytes are kept, cut on a whole character.
-    std::string kept = CutBig5(std::string(data, strnlen(data, length)).c_str(), kTextSize - 1);
-    std::memcpy(buffer, kept.c_str(), kept.size());
-    char* blank = std::strchr(buffer, ' ');
-    if (blank) *blank = '\0';
-    if (!buffer[0]) return;  // no slot token
-    int slot = std::atoi(buffer) - 1;
-    if (slot < 0 || slot >= kEmotions) return;
-    const char* text = blank ? blank + 1 : "";
-    if (*text) {
-        SetText(slot, text);
-    } else {
-        std::snprintf(m_EmotionString[slot], kTextSize, "%s", kBuiltInNames[slot]);
-    }
+    if (showOnLabel && !m_pEmotionTipString[slot].empty()) m_pEmotionTipString[slot]->ChangeText(m_EmotionString[slot]);
 }

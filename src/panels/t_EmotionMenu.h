@@ -37,9 +37,9 @@ public:
     void PageDown();
     // Every text back to its built-in name (a player record arrived).
     void ResetTexts();
-    // The lobby's answer "slot+1[ text]"; only slots 0..13 are stored.
-    void ApplyLobbyAnswer(const char* data, size_t length);
-    void SetText(int slot, const char* text);
+    // A text of slot 0..13 (at most 511 bytes, cut on a whole character), shown on its tip
+    // label too when asked.
+    void SetText(int slot, const char* text, BOOL showOnLabel);
 
     t_OwnerPtr<GLImage> m_pBack;
     t_OwnerPtr<GLButton> m_pUp, m_pDown, m_pExit;

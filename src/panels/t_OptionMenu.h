@@ -18,7 +18,7 @@ class t_OptionMenu {
 public:
     enum { OPTION_LARGE = 0, OPTION_SMALL = 1 };
     static constexpr int kOptions = 6;
-    static constexpr UINT WM_OPTIONSLIDE = 0x880B;
+    static constexpr UINT WM_OPTIONSLIDE = WM_OPTION_SLIDE_END;
 
     // The widgets that need no layout file (backgrounds, log, arrows, input), then the rest
     // from resource\wom.ini.

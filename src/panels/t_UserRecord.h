@@ -2,6 +2,7 @@
 // by record key, the title text) and the medal list.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "foundation/Flag.h"
@@ -29,8 +30,36 @@ struct t_UserRecord {
     static int CheckedCharacter(int id) { return (id >= 1 && id <= 18) || id == 98 ? id : -1; }
 };
 
+// The medals shown: the server's list, then the disconnect mark (medal 9010) when the
+// person's record earns it; `ids` and `count` always hold exactly that.
 struct t_UserMedal {
+    static constexpr int kDisconnectMark = 9010;
+
     std::vector<int> ids;
     int count = 0;
     t_Flag received;
+    std::vector<int> listed;
+    bool marked = false;
+
+    void SetListed(std::vector<int> server) {
+        listed = std::move(server);
+        Rebuild();
+    }
+    void SetMarked(bool on) {
+        marked = on;
+        Rebuild();
+    }
+    // A person who (re)enters has no medals until the server lists them.
+    void Reset() {
+        listed.clear();
+        marked = false;
+        Rebuild();
+    }
+
+private:
+    void Rebuild() {
+        ids = listed;
+        if (marked) ids.push_back(kDisconnectMark);
+        count = int(ids.size());
+    }
 };
