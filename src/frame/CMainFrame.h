@@ -696,6 +696,7 @@ private:
     void CountReadyGamers();
     void FillJoinMenuWithGamers();
     void ClosePanelsFor(int opening);
+    void ScaleOption(bool toSmall);
     void OpenListMenu();
     void PanelsSendText(const char* text);
     POINT PanelsCursor() const;

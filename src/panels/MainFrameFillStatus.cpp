@@ -1,8 +1,6 @@
 // A seat status panel filled from a person's record: title, name, money, face, medals, seat
 // icons, guild emblem and trophy; the table information board's texts; the seat assignment.
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -28,16 +26,6 @@ const Trophy kTrophies[] = {
     {t_UserRecord::THIRD_GUILD, "resource\\third.bmp", "季軍獎杯"},
     {t_UserRecord::LAST_GUILD, "resource\\last.bmp", "落難英雄杯"},
 };
-
-std::string Formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Formatted(const char* format, ...) {
-    char buffer[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
 
 }  // namespace
 
@@ -148,13 +136,13 @@ void CMainFrame::ServerInfo() {
     if (!m_InfoMenu.m_pRoom.empty())
         m_InfoMenu.m_pRoom->ChangeText(("< " + area.str() + " - " + hall.str() + " >").c_str());
     const std::string lines[7] = {
-        Formatted("型態：%s", v[0] == 0 ? "公開局" : "私人局"),
+        panels::Format("型態：%s", v[0] == 0 ? "公開局" : "私人局"),
         "局名：" + name,
-        Formatted("番數：%d 至 %d 番", v[1], v[2]),
-        Formatted("圈數： %d %s", v[3], "圈"),
-        Formatted("倍數：%d", v[4]),
-        Formatted("出手時間： %d 秒", v[5]),
-        Formatted("觀局設定：%s", v[6] == 1 ? "可觀局" : "不可觀局"),
+        panels::Format("番數：%d 至 %d 番", v[1], v[2]),
+        panels::Format("圈數： %d %s", v[3], "圈"),
+        panels::Format("倍數：%d", v[4]),
+        panels::Format("出手時間： %d 秒", v[5]),
+        panels::Format("觀局設定：%s", v[6] == 1 ? "可觀局" : "不可觀局"),
     };
     for (int i = 0; i < 7; ++i) {
         if (i == 2) {

@@ -5,7 +5,7 @@
 
 #include "frame/CMainFrame.h"
 #include "platform/Clock.h"
-#include "resource_library/CQorRes.h"
+#include "panels/PanelPictures.h"
 
 void CMainFrame::ShowWaitMenu() {
     if (!LoadWaitMenu(ExtractStreamRetry(m_pRes01.get(), "resource\\wwm.ini"))) return;
@@ -58,13 +58,8 @@ LRESULT CMainFrame::OnJoinQueryClick(WPARAM, LPARAM lParam) {
     const platform::CString uid = m_JoinMenu.m_strUID[row];
     if (uid.IsEmpty()) return 0;
     const t_UserRecord& record = m_mapRecord[uid];
-    char guild[17] = "";
-    if (record.Get(t_UserRecord::GUILD) != 0) {
-        CQorRes res;
-        res.GetGuildName(record.Get(t_UserRecord::GUILD), guild, sizeof guild);
-        guild[sizeof guild - 1] = '\0';
-    }
-    m_JoinMenu.FillColumns(m_mapNickname[uid], record, IsSlotFlagSet(record.Get(t_UserRecord::CHARACTER)), guild);
+    m_JoinMenu.FillColumns(m_mapNickname[uid], record, IsSlotFlagSet(record.Get(t_UserRecord::CHARACTER)),
+                     panels::GuildName(record.Get(t_UserRecord::GUILD)).c_str());
     return 0;
 }
 

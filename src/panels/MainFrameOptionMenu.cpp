@@ -92,28 +92,31 @@ LRESULT CMainFrame::OnOptionMenuClick(WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-void CMainFrame::ScaleOptionSmall() {
-    t_OptionMenu& bar = m_OptionMenu;
-    const RECT& rc = bar.m_rcBar;
-    if (!panels::Make(bar.m_pScale, GLBaseID(14), m_pScreen.get(), rc, m_pResEmotion.get(), "resource\\woc.bmp",
-                      rc.right - rc.left, rc.bottom - rc.top, 13, TRUE)) {
-        PanelFailure("Failed to create GLSprite m_OptionMenu.m_pScale");
-        return;
-    }
-    bar.m_pScale->Play(0, 12, 30, 1);
+namespace {
+
+// The layout-switch animation over the bar: k 14 to the small layout, 15 to the large one.
+void PlayScale(t_OptionMenu& bar, GLSprite* scale, bool toSmall) {
+    if (toSmall)
+        scale->Play(0, 12, 30, 1);
+    else
+        scale->Play(12, 0, 30, 1);
     bar.HideBar();
 }
 
-void CMainFrame::ScaleOptionLarge() {
+}  // namespace
+
+void CMainFrame::ScaleOptionSmall() { ScaleOption(true); }
+void CMainFrame::ScaleOptionLarge() { ScaleOption(false); }
+
+void CMainFrame::ScaleOption(bool toSmall) {
     t_OptionMenu& bar = m_OptionMenu;
     const RECT& rc = bar.m_rcBar;
-    if (!panels::Make(bar.m_pScale, GLBaseID(15), m_pScreen.get(), rc, m_pResEmotion.get(), "resource\\woc.bmp",
-                      rc.right - rc.left, rc.bottom - rc.top, 13, TRUE)) {
+    if (!panels::Make(bar.m_pScale, GLBaseID(toSmall ? 14 : 15), m_pScreen.get(), rc, m_pResEmotion.get(),
+                      "resource\\woc.bmp", rc.right - rc.left, rc.bottom - rc.top, 13, TRUE)) {
         PanelFailure("Failed to create GLSprite m_OptionMenu.m_pScale");
         return;
     }
-    bar.m_pScale->Play(12, 0, 30, 1);
-    bar.HideBar();
+    PlayScale(bar, bar.m_pScale.get(), toSmall);
 }
 
 LRESULT CMainFrame::OnOptionScaleSmallEnd(WPARAM, LPARAM) {

@@ -1,6 +1,6 @@
 // The player list with its mute boxes and the player query panel.
 #include "frame/CMainFrame.h"
-#include "resource_library/CQorRes.h"
+#include "panels/PanelPictures.h"
 
 void CMainFrame::OpenListMenu() {
     ClosePanelsFor(1);
@@ -58,13 +58,8 @@ LRESULT CMainFrame::OnPlayerLabelClick(WPARAM, LPARAM lParam) {
     const std::string uid = *found;
     m_ListMenu.Hide();
     const t_UserRecord& record = m_mapRecord[uid];
-    char guild[17] = "";
-    if (record.Get(t_UserRecord::GUILD) != 0) {
-        CQorRes res;
-        res.GetGuildName(record.Get(t_UserRecord::GUILD), guild, sizeof guild);
-        guild[sizeof guild - 1] = '\0';
-    }
-    m_QueryMenu.Fill(m_mapNickname[uid], record, IsSlotFlagSet(record.Get(t_UserRecord::CHARACTER)), guild);
+    m_QueryMenu.Fill(m_mapNickname[uid], record, IsSlotFlagSet(record.Get(t_UserRecord::CHARACTER)),
+                     panels::GuildName(record.Get(t_UserRecord::GUILD)).c_str());
     m_QueryMenu.BringToTop();
     m_QueryMenu.Show();
     return 0;

@@ -28,4 +28,13 @@ void DrawFace(GLImage* face, GLImage* computerFace, int character, int faceCode)
     if (bmp) StretchOnto(face, *bmp, nullptr, nullptr);
 }
 
+std::string GuildName(int guild) {
+    if (guild == 0) return {};
+    char name[17] = "";
+    CQorRes res;
+    res.GetGuildName(guild, name, sizeof name);
+    name[sizeof name - 1] = '\0';
+    return name;
+}
+
 }  // namespace panels

@@ -2,6 +2,8 @@
 // guild emblems.
 #pragma once
 
+#include <string>
+
 #include "platform/Bitmap.h"
 
 class GLImage;
@@ -14,5 +16,8 @@ void StretchOnto(GLImage* image, const platform::Bitmap& bmp, const RECT* src, c
 // resource library's picture of the character's variant faceCode % 100 stretched over it; a
 // character without a picture leaves the face as it was.
 void DrawFace(GLImage* face, GLImage* computerFace, int character, int faceCode);
+
+// The name of a guild (at most 16 bytes), "" for guild 0 or one without a name.
+std::string GuildName(int guild);
 
 }  // namespace panels

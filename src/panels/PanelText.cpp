@@ -8,9 +8,6 @@
 
 namespace panels {
 
-namespace {
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* format, ...) {
     char buffer[512];
     va_list args;
@@ -19,6 +16,8 @@ std::string Format(const char* format, ...) {
     va_end(args);
     return buffer;
 }
+
+namespace {
 
 long long Magnitude(long long n) { return n < 0 ? -n : n; }
 

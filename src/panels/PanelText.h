@@ -7,6 +7,9 @@
 
 namespace panels {
 
+// printf into a string (at most 511 bytes).
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // The text cut to at most maxBytes without splitting a double-byte character.
 std::string CutBig5(const char* text, size_t maxBytes);
 

@@ -222,8 +222,8 @@ void t_StatusMenu::BringToTop() {
     ToTop(m_pScreen, m_pEmotionString);
 }
 
-void t_StatusMenu::SetEmblem(GLImage* image, const char* tooltip) {
-    m_pEmblem.Assign(image);
+void t_StatusMenu::PlaceDecoration(t_OwnerPtr<GLImage>& holder, GLImage* image, const char* tooltip) {
+    holder.Assign(image);
     if (!image) return;
     image->MoveTo(m_rcOrigin.left + image->GetX(), m_rcOrigin.top + image->GetY());
     image->SetTooltip(tooltip);
@@ -232,15 +232,8 @@ void t_StatusMenu::SetEmblem(GLImage* image, const char* tooltip) {
     BringToTop();
 }
 
-void t_StatusMenu::SetPrize(GLImage* image, const char* tooltip) {
-    m_pPrize.Assign(image);
-    if (!image) return;
-    image->MoveTo(m_rcOrigin.left + image->GetX(), m_rcOrigin.top + image->GetY());
-    image->SetTooltip(tooltip);
-    image->SetTooltipEnabled(TRUE);
-    ShowIfExtended(image);
-    BringToTop();
-}
+void t_StatusMenu::SetEmblem(GLImage* image, const char* tooltip) { PlaceDecoration(m_pEmblem, image, tooltip); }
+void t_StatusMenu::SetPrize(GLImage* image, const char* tooltip) { PlaceDecoration(m_pPrize, image, tooltip); }
 
 void t_StatusMenu::SetTokenIcon(GLObject* icon, int id, int rate, int cost) {
     if (icon) {

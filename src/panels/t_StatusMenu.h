@@ -128,6 +128,8 @@ private:
     void PlaceIcons(POINT first, int spacing, POINT zhuangOffset);
     void HideOverlays();
     void ShowIfExtended(GLObject* w);
+    // The emblem or the trophy: placed relative to the origin, with its tooltip.
+    void PlaceDecoration(t_OwnerPtr<GLImage>& holder, GLImage* image, const char* tooltip);
     panels::BuildStatus CreateWidgets(const panels::BuildContext& ctx, int pos);
     panels::BuildStatus CreateOverlays(const panels::BuildContext& ctx, int pos);
     panels::BuildStatus CreateMedalWidgets(const panels::BuildContext& ctx, int pos);
