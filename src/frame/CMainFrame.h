@@ -457,6 +457,7 @@ public:
     static MessageEntries PanelsMessageEntries();
     static StartupSteps PanelsStartupSteps();
     static void PanelsHooks(Hooks& hooks);
+    static std::vector<StartupStep> PanelsBuildSteps();
 
     // Start-up steps 24 to 36 and the builders they call (Load*: FALSE after a failure,
     // reported with its box, WM_CLOSE posted).
@@ -500,11 +501,11 @@ public:
     void StatusMedal(int pos, const char* uid);
 
     // Player information.
-    void PlayerList(int gamers, int watchers, int computers, char** pairs);
+    void PlayerList(int gamers, int watchers, int computers, const char* const* pairs, int nFields);
     void PlayerJoin(const char* uid, const char* nickname, int type);
     void PlayerLeave(const char* uid, int replaced);
-    void UserRecord(const char* uid, int result, int count, char** pairs);
-    void UserMedal(const char* uid, int result, int count, char** ids);
+    void UserRecord(const char* uid, int result, int count, const char* const* pairs, int nFields);
+    void UserMedal(const char* uid, int result, int count, const char* const* ids, int nFields);
     void RegisterPlayer(const char* uid);
     void QueryPlayer(const char* uid);
     int StatusPos(const char* uid);
@@ -520,43 +521,15 @@ public:
     // What the dispatcher asks of the panels besides the above.
     void AddMessageLine(const char* text, COLORREF colour);
     void AddLogText(const char* text);
-    void ShowWaitMenu();
-    void AddWaitBoardLine(const char* text);
-    void HideJoinMenu();
-    void HideWaitMenu();
-    void ShowJoinMenuForOwner();
+    void OpenWaitMenu();
     void ReopenWaitMenu();
-    void ResetEmotionNames();
+    void OpenOwnerJoinMenu();
     void RefillOwnerPanel(const char* uid);
     void MarkChief(const char* ownerUid);
-    void SetInfoQuan(int roundWind);
-    void SetSeatVoiceBank(int seat, int bank);
-    void StartTurnCountdown(int seconds);
-    void StopTurnCountdown();
-    void ResetSeatMoneyLabels();
-    void UpdateSeatPanels();
-    void ClearSeatPanels();
-    void ShowSeatMoney(int seat, int money, int score, int tooltip);
-    void SetScoreSheetMoney(int seat, int amount);
-    void SetScoreSheetLines(const char* info, const char* result);
-    void ShowScoreTip(int seat, const char* text);
-    void HideScoreSheets();
-    void ClosePanelsAtHandEnd();
-    void MarkTurn(int seat);
-    void SetOptionButtonsForTurn(bool ownTurn);
-    void SetOptionButton(int button, bool on);
-    void SetOptionHover(int button, bool on);
-    void SlideOption();
-    void ShowPauseSign(int pos, bool on);
-    void GameResult(int fields, char** values);
-    const char* GetActionWave(int bank, int tone, int index);
-    const char* GetActionText(int bank, int tone, int index);
-    const char* GetPhraseWave(int seat, int code);
-    const char* GetPhraseText(int seat, int code);
-    const char* GetDropVoice(int seat, int kind);
-    const char* GetPictureName(int n);
-    const char* GetEmotionSound(int index);
-    int GetSettingCheck(int row);
+    void ResetSeatMoney(int seat);
+    void ShowSeatMoney(int seat, BOOL withTooltip);
+    void CloseTopPanels();
+    void CycleResult(const char* const* fields, int nFields);
     void RelabelCash();
 
     // Keys and the frame's hooks.
@@ -692,7 +665,6 @@ private:
     void ResetPerson(const char* uid);
     void ShowStatusGuild(int pos, const t_UserRecord& record);
     void QueueBubble(std::vector<int>& queue, UINT timer, int pos);
-    void ShowSeatMoneyByCash(int seat, bool withTooltip);
     void CountReadyGamers();
     void FillJoinMenuWithGamers();
     void ClosePanelsFor(int opening);

@@ -6,7 +6,7 @@
 
 BOOL CMainFrame::IsCycleMenuShown() { return m_CycleMenu.m_bShown ? TRUE : FALSE; }
 
-void CMainFrame::GameResult(int fields, char** values) {
+void CMainFrame::CycleResult(const char* const* values, int fields) {
     // Seat moneys and results, then optionally a fourth figure per seat.
     if (fields < 8 || !values) return;
     m_fHandOver.Set();
@@ -84,7 +84,7 @@ LRESULT CMainFrame::OnCycleMenuFinish(WPARAM, LPARAM) {
     if (m_fGameEnded.IsSet()) {
         m_fGameEnded.Clear();
         if (std::string(PanelsOwnUid()) == PanelsChiefUid())
-            ShowJoinMenuForOwner();
+            OpenOwnerJoinMenu();
         else if (PanelsPlayerType() == 0 && PanelsTableType() == 1)
             ReopenWaitMenu();
     } else {

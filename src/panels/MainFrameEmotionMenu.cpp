@@ -35,13 +35,6 @@ LRESULT CMainFrame::OnEmotionExitClick(WPARAM, LPARAM) {
 
 void CMainFrame::HideEmotionTip() { m_EmotionMenu.TipExpire(); }
 
-void CMainFrame::ResetEmotionNames() {
-    m_EmotionMenu.ResetTexts();
-    m_EmotionMenu.m_nTip = -1;
-}
-
 void CMainFrame::SetEmotionText(int slot, const char* text, BOOL showOnLabel) {
     m_EmotionMenu.SetText(slot, text, showOnLabel);
 }
-
-const char* CMainFrame::GetEmotionSound(int) { return m_EmotionMenu.GetSound(); }

@@ -4,10 +4,6 @@
 #include "frame/CMainFrame.h"
 #include "platform/Clock.h"
 
-void CMainFrame::SetInfoQuan(int roundWind) { m_InfoMenu.SetQuan(roundWind); }
-void CMainFrame::StartTurnCountdown(int seconds) { m_InfoMenu.StartCountdown(seconds); }
-void CMainFrame::StopTurnCountdown() { m_InfoMenu.StopCountdown(); }
-
 int CMainFrame::TurnCountdownTick(DWORD) {
     const int before = m_InfoMenu.m_nRemaining;
     if (!m_InfoMenu.m_bRunning) return -1;
@@ -30,8 +26,6 @@ LRESULT CMainFrame::OnInfoCloseClick(WPARAM, LPARAM) {
     m_fInfoSlide.Set();
     return 0;
 }
-
-const char* CMainFrame::GetPictureName(int n) { return m_PictureMenu.GetPictureName(n); }
 
 LRESULT CMainFrame::OnPictureMenuOver(WPARAM, LPARAM lParam) {
     m_PictureMenu.Hover(panels::PointX(lParam), panels::PointY(lParam));

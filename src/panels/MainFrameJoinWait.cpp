@@ -7,7 +7,7 @@
 #include "platform/Clock.h"
 #include "panels/PanelPictures.h"
 
-void CMainFrame::ShowWaitMenu() {
+void CMainFrame::OpenWaitMenu() {
     if (!LoadWaitMenu(ExtractStreamRetry(m_pRes01.get(), "resource\\wwm.ini"))) return;
     m_WaitMenu.Show();
     m_WaitMenu.RestartClock(platform::Tick());
@@ -20,10 +20,7 @@ void CMainFrame::ReopenWaitMenu() {
     m_WaitMenu.Show();
 }
 
-void CMainFrame::AddWaitBoardLine(const char* text) { m_WaitMenu.AddBoardLine(text); }
 void CMainFrame::UpdateWaitTime() { m_WaitMenu.UpdateTime(); }
-void CMainFrame::HideJoinMenu() { m_JoinMenu.Hide(); }
-void CMainFrame::HideWaitMenu() { m_WaitMenu.Hide(); }
 
 void CMainFrame::FillJoinMenuWithGamers() {
     const std::string own = PanelsOwnUid();
@@ -37,7 +34,7 @@ void CMainFrame::FillJoinMenuWithGamers() {
     }
 }
 
-void CMainFrame::ShowJoinMenuForOwner() {
+void CMainFrame::OpenOwnerJoinMenu() {
     if (m_WaitMenu.m_bShown) {
         KillTimer(TIMER_WAIT);
         m_WaitMenu.Hide();

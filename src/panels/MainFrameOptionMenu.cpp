@@ -217,23 +217,3 @@ LRESULT CMainFrame::OnOptionButtonClick(WPARAM, LPARAM lParam) {
     }
     return 0;
 }
-
-void CMainFrame::SetOptionButtonsForTurn(bool ownTurn) {
-    if (ownTurn) {
-        if (m_fAutoPlay.IsClear()) m_OptionMenu.EnableButtonHover(4);
-        if (m_fPauseUsed.IsClear() && m_fPause.IsClear()) m_OptionMenu.EnableButtonHover(5);
-    } else {
-        m_OptionMenu.DisableButtonHover(4);
-        m_OptionMenu.DisableButtonHover(5);
-    }
-}
-
-void CMainFrame::SetOptionButton(int button, bool on) {
-    if (on) m_OptionMenu.SetButtonOn(button); else m_OptionMenu.SetButtonOff(button);
-}
-
-void CMainFrame::SetOptionHover(int button, bool on) {
-    if (on) m_OptionMenu.EnableButtonHover(button); else m_OptionMenu.DisableButtonHover(button);
-}
-
-void CMainFrame::SlideOption() { m_OptionMenu.Slide(); }

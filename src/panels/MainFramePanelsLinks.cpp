@@ -1,10 +1,10 @@
 // What the panels read and call of the frame, the table session and the table scene, in one
 // place: the failure convention, the builders' context, the cursor, the requests, and the
 // session's and scene's members and methods. Parts that are not on the branch yet answer
-// as an empty table would (no user ids, seat positions as server seats, nothing sent).
+// as an empty table would (the scene's seat draw and music are not on the branch yet).
 #include <cstring>
 
-#include "cdx/CDXDevices.h"
+#include "platform/Devices.h"
 #include "foundation/TraceLog.h"
 #include "frame/CMainFrame.h"
 #include "platform/InputSource.h"
@@ -32,40 +32,52 @@ panels::BuildContext CMainFrame::PanelsContext() {
 
 // The cursor in client coordinates: the input's last mouse position, else the screen's.
 POINT CMainFrame::PanelsCursor() const {
-    if (const platform::InputSource* input = cdx::CurrentDevices().input) return input->CursorPos();
+    if (const platform::InputSource* input = platform::CurrentDevices().input) return input->CursorPos();
     return m_pScreen.empty() ? POINT{0, 0} : m_pScreen->GetMousePos();
 }
 
 // ---- the table session ----
 
-bool CMainFrame::PanelsSessionExists() const { return false; }
+bool CMainFrame::PanelsSessionExists() const { return !m_pQORApi.empty(); }
 
-void CMainFrame::PanelsSendText(const char* text) { TraceLog(0, "(panels) request %s", text ? text : ""); }
+void CMainFrame::PanelsSendText(const char* text) { SendRequest("%s", text ? text : ""); }
 
-const char* CMainFrame::PanelsOwnUid() const { return ""; }
-const char* CMainFrame::PanelsChiefUid() const { return ""; }
-const char* CMainFrame::PanelsSeatUid(int) const { return ""; }
-int CMainFrame::PanelsPlayerType() const { return 0; }
-int CMainFrame::PanelsTableMoney(int) const { return 0; }
-int CMainFrame::PanelsTableScore(int) const { return 0; }
-void CMainFrame::PanelsResetTableMoney() {}
-int CMainFrame::PanelsDice(int) const { return 0; }
-int CMainFrame::PanelsTableType() const { return 0; }
-bool CMainFrame::PanelsIsBlocked(const char*) const { return false; }
-bool CMainFrame::PanelsRefillOwner() const { return false; }
-void CMainFrame::PanelsSetRefillOwner(bool) {}
+const char* CMainFrame::PanelsOwnUid() const { return m_szUserName; }
+const char* CMainFrame::PanelsChiefUid() const { return m_szChief; }
+const char* CMainFrame::PanelsSeatUid(int seat) const { return seat >= 0 && seat < 4 ? m_strSeatUID[seat].GetString() : ""; }
+int CMainFrame::PanelsPlayerType() const { return m_PlayerType; }
+int CMainFrame::PanelsTableMoney(int seat) const { return seat >= 0 && seat < 4 ? m_nTableMoney[seat] : 0; }
+int CMainFrame::PanelsTableScore(int seat) const { return seat >= 0 && seat < 4 ? m_nTableScore[seat] : 0; }
+
+void CMainFrame::PanelsResetTableMoney() {
+    for (int seat = 0; seat < 4; ++seat) m_nTableMoney[seat] = m_nTableScore[seat] = 0;
+}
+
+int CMainFrame::PanelsDice(int i) const { return i >= 0 && i < 6 ? m_nDiceValues[i] : 0; }
+int CMainFrame::PanelsTableType() const { return m_ParaServer.Type; }
+bool CMainFrame::PanelsIsBlocked(const char* name) const { return name && m_BlockNameSet.count(name) > 0; }
+bool CMainFrame::PanelsRefillOwner() const { return m_bRefillOwnerPanel != 0; }
+void CMainFrame::PanelsSetRefillOwner(bool on) { m_bRefillOwnerPanel = on ? 1 : 0; }
 
 // name, location; values: Type, Di, Tai, Cycle, Rate, Time, View.
 void CMainFrame::PanelsTableTexts(std::string* name, std::string* location, int* values) const {
-    name->clear();
-    location->clear();
-    for (int i = 0; i < 7; ++i) values[i] = 0;
+    const t_ParaServer& p = m_ParaServer;
+    name->assign(p.Name, strnlen(p.Name, sizeof p.Name));
+    location->assign(p.Location, strnlen(p.Location, sizeof p.Location));
+    const int v[7] = {p.Type, p.Di, p.Tai, p.Cycle, p.Rate, p.Time, p.View};
+    for (int i = 0; i < 7; ++i) values[i] = v[i];
 }
 
 // ---- the table scene ----
 
-int CMainFrame::PanelsConvertPos(int seat) { return seat; }
-int CMainFrame::PanelsFindSeat(const char*) { return -1; }
+int CMainFrame::PanelsConvertPos(int seat) { return PosOf(seat); }
+
+int CMainFrame::PanelsFindSeat(const char* uid) {
+    for (int seat = 0; uid && *uid && seat < 4; ++seat)
+        if (m_strSeatUID[seat] == uid) return seat;
+    return -1;
+}
+
 const char* CMainFrame::PanelsSelfName() { return PanelsPlayerType() == 1 ? PanelsChiefUid() : PanelsOwnUid(); }
 void CMainFrame::PanelsPlaySound(const char* wave) { Hook(m_Hooks.PlaySound, wave); }
 void CMainFrame::PanelsPlayBGM(const char* wave) { Hook(m_Hooks.PlayBGM, wave); }

@@ -35,11 +35,3 @@ void CMainFrame::SendPhraseHotkey(int key, BOOL shift) {
     m_PhraseMenu.Hide();
     PanelsSendText((std::to_string(138) + " " + std::to_string(m_PhraseMenu.PhraseNumber())).c_str());
 }
-
-void CMainFrame::SetSeatVoiceBank(int seat, int bank) { m_PhraseMenu.SetSeatBank(seat, bank); }
-
-const char* CMainFrame::GetActionWave(int bank, int tone, int index) { return m_PhraseMenu.GetActionWave(bank, tone, index); }
-const char* CMainFrame::GetActionText(int bank, int tone, int index) { return m_PhraseMenu.GetActionText(bank, tone, index); }
-const char* CMainFrame::GetPhraseWave(int seat, int code) { return m_PhraseMenu.GetPhraseWave(seat, code); }
-const char* CMainFrame::GetPhraseText(int seat, int code) { return m_PhraseMenu.GetPhraseText(seat, code); }
-const char* CMainFrame::GetDropVoice(int seat, int kind) { return m_PhraseMenu.GetSeatTileWave(seat, kind); }

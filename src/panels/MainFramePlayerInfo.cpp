@@ -57,12 +57,16 @@ void CMainFrame::QueryPlayer(const char* uid) {
     AddLogText(text.c_str());
 }
 
-void CMainFrame::PlayerList(int gamers, int watchers, int computers, char** pairs) {
+void CMainFrame::PlayerList(int gamers, int watchers, int computers, const char* const* pairs, int nFields) {
     m_nPlayerCount[0] = gamers;
     m_nPlayerCount[1] = watchers;
     m_nPlayerCount[2] = computers;
     const int total = gamers + watchers + computers;
     if (total <= 0 || !pairs) return;
+    if (gamers < 0 || watchers < 0 || computers < 0 || 2 * total > nFields) {
+        TraceLog(0, "(PlayerList) %d people in %d fields: dropped", total, nFields);
+        return;
+    }
     for (int i = 0; i < total; ++i) {
         const char* uid = pairs[2 * i];
         const char* nickname = pairs[2 * i + 1];
@@ -176,8 +180,9 @@ void CMainFrame::CountReadyGamers() {
     PanelsSendText("108");
 }
 
-void CMainFrame::UserRecord(const char* uid, int result, int count, char** pairs) {
+void CMainFrame::UserRecord(const char* uid, int result, int count, const char* const* pairs, int nFields) {
     if (!uid || result != 0) return;
+    if (count > nFields / 2) count = nFields / 2;
     t_UserRecord& record = m_mapRecord[uid];
     std::string blockName;
     for (int i = 0; pairs && i < count; ++i) {
@@ -216,8 +221,9 @@ void CMainFrame::UserRecord(const char* uid, int result, int count, char** pairs
     if (Same(PanelsOwnUid(), PanelsChiefUid())) CountReadyGamers();
 }
 
-void CMainFrame::UserMedal(const char* uid, int result, int count, char** ids) {
+void CMainFrame::UserMedal(const char* uid, int result, int count, const char* const* ids, int nFields) {
     if (!uid || result != 0) return;
+    if (count > nFields) count = nFields;
     std::vector<int> listed;
     for (int k = 0; ids && k < count && ids[k]; ++k) listed.push_back(std::atoi(ids[k]));
     t_UserMedal& medals = m_mapMedal[uid];

@@ -47,26 +47,3 @@ BOOL CMainFrame::ToggleSheetChoice() {
     }
     return FALSE;
 }
-
-void CMainFrame::SetScoreSheetMoney(int seat, int amount) {
-    if (seat < 0 || seat > 3) return;
-    m_ScoreMenu.SetMoney(seat, m_StatusMenu[0].FormatMoney(amount), amount < 0);
-}
-
-void CMainFrame::SetScoreSheetLines(const char* info, const char* result) {
-    m_ScoreMenu.SetInfo(info);
-    m_ScoreMenu.SetResult(result);
-}
-
-void CMainFrame::ShowScoreTip(int seat, const char* text) { m_ScoreMenu.ShowScoreTip(seat, text); }
-
-void CMainFrame::HideScoreSheets() {
-    if (m_ScoreMenu.m_bShown) {
-        KillTimer(TIMER_SCORE);
-        m_ScoreMenu.Hide();
-    }
-    if (m_CycleMenu.m_bShown) {
-        KillTimer(TIMER_CYCLE);
-        m_CycleMenu.Hide();
-    }
-}

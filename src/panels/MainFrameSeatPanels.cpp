@@ -5,7 +5,9 @@
 
 #include "frame/CMainFrame.h"
 
-void CMainFrame::ShowSeatMoneyByCash(int seat, bool withTooltip) {
+// The money of a seat's panel: with the cash view the table's winnings (the player's cash in
+// the tooltip), else the cash (the table's winnings in the tooltip); the change is the score.
+void CMainFrame::ShowSeatMoney(int seat, BOOL withTooltip) {
     const int pos = PanelsConvertPos(seat);
     if (pos < 0 || pos > 3) return;
     auto record = m_mapRecord.find(PanelsSeatUid(seat));
@@ -16,52 +18,14 @@ void CMainFrame::ShowSeatMoneyByCash(int seat, bool withTooltip) {
     if (withTooltip) m_StatusMenu[pos].SetMoneyTooltip(cashView ? cash : money);
 }
 
-void CMainFrame::ShowSeatMoney(int seat, int money, int score, int tooltip) {
+// A game starts: the seat's money line from zero (the cash view) or from the cash.
+void CMainFrame::ResetSeatMoney(int seat) {
     const int pos = PanelsConvertPos(seat);
     if (pos < 0 || pos > 3) return;
-    m_StatusMenu[pos].SetMoney(money, score);
-    m_StatusMenu[pos].SetMoneyTooltip(tooltip);
-}
-
-void CMainFrame::ResetSeatMoneyLabels() {
+    auto record = m_mapRecord.find(PanelsSeatUid(seat));
+    const int cash = record == m_mapRecord.end() ? 0 : record->second.Get(t_UserRecord::CASH);
     const bool cashView = m_SettingMenu.GetCheck(t_SettingMenu::CASH) != 0;
-    for (int seat = 0; seat < 4; ++seat) {
-        const int pos = PanelsConvertPos(seat);
-        if (pos < 0 || pos > 3) continue;
-        auto record = m_mapRecord.find(PanelsSeatUid(seat));
-        const int cash = record == m_mapRecord.end() ? 0 : record->second.Get(t_UserRecord::CASH);
-        m_StatusMenu[pos].SetMoney(cashView ? 0 : (cash < 0 ? -cash : cash), 0);
-    }
-}
-
-void CMainFrame::UpdateSeatPanels() {
-    const int dealer = m_Rule.GetDealer();
-    for (int seat = 0; seat < 4; ++seat) {
-        const int pos = PanelsConvertPos(seat);
-        if (pos < 0 || pos > 3) continue;
-        t_StatusMenu& panel = m_StatusMenu[pos];
-        panel.SetZhuang(seat == dealer, seat == dealer ? m_Rule.GetDealerRepeat() : 0);
-        ShowSeatMoneyByCash(seat, false);
-        panel.SetTurn(FALSE);
-        panel.SetFeng(((seat - dealer) % 4 + 4) % 4);
-    }
-}
-
-void CMainFrame::ClearSeatPanels() {
-    for (t_StatusMenu& panel : m_StatusMenu) {
-        panel.SetTurn(FALSE);
-        panel.ResetFeng();
-        panel.SetZhuang(FALSE, 0);
-    }
-}
-
-void CMainFrame::MarkTurn(int seat) {
-    const int current = PanelsConvertPos(seat);
-    for (int pos = 0; pos < 4; ++pos) m_StatusMenu[pos].SetTurn(pos == current);
-}
-
-void CMainFrame::ShowPauseSign(int pos, bool on) {
-    if (pos >= 0 && pos < 4) m_StatusMenu[pos].ShowPause(on);
+    m_StatusMenu[pos].SetMoney(cashView ? 0 : (cash < 0 ? -cash : cash), 0);
 }
 
 void CMainFrame::MarkChief(const char* ownerUid) {
@@ -114,7 +78,7 @@ BOOL CMainFrame::CloseFirstOpenPanel() {
     return TRUE;
 }
 
-void CMainFrame::ClosePanelsAtHandEnd() {
+void CMainFrame::CloseTopPanels() {
     m_PictureMenu.Hide();
     m_PhraseMenu.Hide();
     m_ListMenu.Hide();

@@ -5,8 +5,6 @@
 
 #include "frame/CMainFrame.h"
 
-int CMainFrame::GetSettingCheck(int row) { return m_SettingMenu.GetCheck(row); }
-
 CMainFrame::SettingRefs CMainFrame::SettingStorage() {
     SettingRefs refs;
     refs.tone = &m_PhraseMenu.m_nTone;
@@ -72,7 +70,7 @@ LRESULT CMainFrame::OnSettingCheckClick(WPARAM, LPARAM lParam) {
 void CMainFrame::RelabelCash() {
     const bool cashView = m_SettingMenu.GetCheck(t_SettingMenu::CASH) != 0;
     if (m_fHandOver.IsClear()) {
-        for (int seat = 0; seat < 4; ++seat) ShowSeatMoneyByCash(seat, true);
+        for (int seat = 0; seat < 4; ++seat) ShowSeatMoney(seat, TRUE);
         return;
     }
     for (t_StatusMenu& panel : m_StatusMenu) {

@@ -26,6 +26,8 @@ public:
     void Hide();
     void BringToTop();
     const char* GetSound() const { return m_strSound.c_str(); }
+    // One sound serves every emotion.
+    const char* GetSound(int) const { return GetSound(); }
     // Pointer over an emotion: its tip shown (TRUE: the tip timer starts) unless one is shown.
     BOOL Hover(int x, int y);
     // The tip timer: the tip hidden, none shown.

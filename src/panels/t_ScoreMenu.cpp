@@ -218,6 +218,8 @@ void t_ScoreMenu::SetMoney(int row, const char* digits, BOOL negative) {
     if (row >= 0 && row < 4 && !m_pMoneys[row].empty()) m_pMoneys[row]->ChangeText(SheetMoney(digits, negative).c_str());
 }
 
+void t_ScoreMenu::SetMoney(int row, int amount, BOOL negative) { SetMoney(row, Thousands(amount).c_str(), negative); }
+
 void t_ScoreMenu::SetName(int row, const char* text) {
     if (row >= 0 && row < 4 && !m_pNames[row].empty()) m_pNames[row]->ChangeText(text ? text : "");
 }

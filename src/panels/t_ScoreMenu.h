@@ -43,6 +43,8 @@ public:
     void SelectExit();
     void ToggleChoice();
     void SetMoney(int row, const char* digits, BOOL negative);
+    // The same with the magnitude of the amount, a comma every three digits.
+    void SetMoney(int row, int amount, BOOL negative);
     void SetName(int row, const char* text);
     void SetInfo(const char* text);
     void SetResult(const char* text);
