@@ -136,6 +136,31 @@ TEST_F(CommandsTest, BubblesComeDownOnePerPeriodOldestFirst) {
     EXPECT_TRUE(frame->m_vBubbleQueue.empty());
 }
 
+TEST_F(CommandsTest, TheTurnCountdownWarnsFromFiveOnTheOwnTurnOrWithTheActionBar) {
+    std::vector<int> ticks = {7, -1, 5, 4, -1, 3, 0};
+    size_t next = 0;
+    frame->m_Hooks.TurnCountdownTick = [&](CMainFrame&, DWORD) { return next < ticks.size() ? ticks[next++] : -1; };
+    frame->m_Hooks.PlaySound = [this](CMainFrame&, const char* wave) { calls.push_back(wave); };
+    frame->SetTimer(CMainFrame::TIMER_TURN, 500);
+    h.RunFor(500 * 4);  // 7, nothing, 5, 4: not the own turn and no action bar
+    frame->m_fActionMenuShown.Set();
+    h.RunFor(500 * 3);  // nothing, 3, 0
+    EXPECT_EQ(calls, (std::vector<std::string>{"sound\\m03.wav", "sound\\m03.wav"}));
+}
+
+TEST_F(CommandsTest, TheLobbyWatchClosesWithoutTheQuestion) {
+    frame->m_fPlaying.Set();
+    frame->SetTimer(CMainFrame::TIMER_LOBBY, 5000);
+    h.RunFor(5000);
+    EXPECT_NE(app->Frame(), nullptr);  // the lobby is there
+    lobby.Vanish();
+    h.RunFor(5000);
+    Settle();
+    EXPECT_EQ(app->Frame(), nullptr);
+    EXPECT_EQ(h.BoxTexts(), std::vector<std::string>{});
+    EXPECT_NE(app->ExitInstance(), 0);
+}
+
 TEST_F(CommandsTest, F12SavesTheComposedFrame) {
     Poll({platform::Key::F12});
     Poll({platform::Key::F12});
