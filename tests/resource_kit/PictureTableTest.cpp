@@ -86,3 +86,20 @@ TEST(ResourcePictures, ClosedPlatesLetTheTableThroughExtendedOnesDoNot) {
     EXPECT_EQ(closed.At(200, 80), kKey);
     EXPECT_TRUE(NoKeyInside(extended, 10, 10, 248, 88));
 }
+
+// The key is pure green; a colour next to it would turn into the key on a 15- or 16-bit
+// display (the top bits are kept), so no picture holds one.
+TEST(ResourcePictures, NoColourTurnsIntoTheKeyAtLowDepths) {
+    for (Archive a : {K01, K02, GUILD, EMOTION})
+        for (const std::string& name : EntryNames(GameDir() + "/resource/" + ArchiveFile(a))) {
+            if (name.size() < 4 || name.compare(name.size() - 4, 4, ".bmp") != 0) continue;
+            platform::Bitmap bmp = Picture(a, name);
+            ASSERT_FALSE(bmp.Empty()) << name;
+            int near = 0;
+            for (uint32_t p : bmp.pixels) {
+                const uint32_t r = p >> 16 & 0xFF, g = p >> 8 & 0xFF, b = p & 0xFF;
+                if (p != kKey && r < 8 && g >= 248 && b < 8) ++near;
+            }
+            EXPECT_EQ(near, 0) << ArchiveFile(a) << " " << name;
+        }
+}

@@ -71,10 +71,37 @@ def text_size(txt, fnt, stroke=0):
     return b[2] - b[0], b[3] - b[1]
 
 
+def _over_key(d, box):
+    img = getattr(d, '_image', None)
+    if img is None or img.mode != 'RGB':
+        return False
+    x0, y0 = max(0, int(box[0])), max(0, int(box[1]))
+    x1, y1 = min(img.size[0], int(box[2]) + 1), min(img.size[1], int(box[3]) + 1)
+    if x0 >= x1 or y0 >= y1:
+        return False
+    colours = img.crop((x0, y0, x1, y1)).getcolors(1 << 16)
+    return colours is None or any(c == KEY for _, c in colours)
+
+
 def text_at(d, xy, txt, fnt, fill, stroke=0, stroke_fill=None):
+    """Text with its top left at xy; without anti-aliasing where it lies over the key."""
     b = fnt.getbbox(txt, stroke_width=stroke)
-    d.text((xy[0] - b[0], xy[1] - b[1]), txt, font=fnt, fill=fill, stroke_width=stroke,
-           stroke_fill=stroke_fill if stroke_fill is not None else fill)
+    x, y = xy[0] - b[0], xy[1] - b[1]
+    stroke_fill = stroke_fill if stroke_fill is not None else fill
+    binary = d.fontmode == '1' or _over_key(
+        d, (xy[0] - 1, xy[1] - 1, xy[0] + b[2] - b[0] + 1, xy[1] + b[3] - b[1] + 1))
+    img = getattr(d, '_image', None)
+    if not binary or img is None:
+        d.text((x, y), txt, font=fnt, fill=fill, stroke_width=stroke, stroke_fill=stroke_fill)
+        return
+    # The font's own outline (stroke) is always smoothed: draw both layers through masks cut
+    # at half coverage instead.
+    for width, colour in ((stroke, stroke_fill), (0, fill)):
+        mask = Image.new('L', img.size, 0)
+        ImageDraw.Draw(mask).text((x, y), txt, font=fnt, fill=255, stroke_width=width, stroke_fill=255)
+        img.paste(colour, (0, 0) + img.size, mask.point(lambda v: 255 if v >= 128 else 0))
+        if not stroke:
+            break
 
 
 def text_center(d, box, txt, fnt, fill, stroke=0, stroke_fill=None):

@@ -82,6 +82,6 @@ def build(ctx):
     d = dot()
     for i in range(8):
         lay.image('wwmdot.bmp', d if i == 0 else None, 40 + 36 * i, 106, size=(16, 16))
-    lay.label(20, 40, 340, 96)
+    lay.label(20, 38, 340, 98)
     lay.label(20, 130, 340, 146)
     lay.write(59)
