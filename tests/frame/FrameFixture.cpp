@@ -112,12 +112,20 @@ bool FrameTest::Start() {
     app->m_RouteInput = [this](platform::WindowId view) { h.RouteInputTo(view); };
     const bool made = app->InitInstance();
     frame = app->Frame();
-    // The frame alone: the session's steps need its library and a table server.
+    // The frame alone: the other subsystems' steps need their art, their library and a table
+    // server; the program tests run them on the default set.
     if (frame) {
-        auto& steps = frame->m_StartupSteps.initialize;
-        steps.erase(std::remove_if(steps.begin(), steps.end(),
-                                   [](const CMainFrame::StartupStep& s) { return s.step == 5 || (s.step == 6 && s.order == 10); }),
-                    steps.end());
+        const CMainFrame::StartupSteps own = CMainFrame::FrameStartupSteps();
+        auto keepOwn = [](std::vector<CMainFrame::StartupStep>& steps, const std::vector<CMainFrame::StartupStep>& mine) {
+            steps.erase(std::remove_if(steps.begin(), steps.end(),
+                                       [&](const CMainFrame::StartupStep& s) {
+                                           return std::none_of(mine.begin(), mine.end(),
+                                                               [&](const auto& m) { return m.run == s.run; });
+                                       }),
+                        steps.end());
+        };
+        keepOwn(frame->m_StartupSteps.initialize, own.initialize);
+        keepOwn(frame->m_StartupSteps.initDirectX, own.initDirectX);
     }
     return made && frame;
 }

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -31,6 +32,16 @@ bool StartUpJoinsATable() {
     return false;
 }
 
+// Whether start-up has steps of other subsystems (their art: the default set).
+bool StartUpBuildsTheTable() {
+    const CMainFrame::StartupSteps own = CMainFrame::FrameStartupSteps();
+    return CMainFrame::GetStartupSteps().initDirectX.size() > own.initDirectX.size();
+}
+
+const std::string kDefaultSet = KOVA_GAME_DIR;
+
+bool DefaultSetBuilt() { return testsupport::Exists(kDefaultSet + "/resource/kova0001.wad"); }
+
 class ProgramTest : public ::testing::Test {
 protected:
     // A table server when start-up needs one: its port goes to the session library through
@@ -56,20 +67,36 @@ protected:
     std::string port;
     std::vector<std::unique_ptr<testsupport::SetEnv>> env;
 
+    // The game's folder of this test: the default set's resource\ and sound\ linked in when it
+    // is built (so that CDX.TMP and the pictures stay this test's), else a small generated set.
     ProgramTest()
         : lobbyDir("KOVA_LOBBY_DIR", root / "lobby"), configHome("XDG_CONFIG_HOME", root / "config") {
         ::mkdir((root / "lobby").c_str(), 0700);
-        for (int i = 1; i <= 4; ++i) {
-            std::vector<archive::Entry> entries;
-            for (auto& [name, data] : DefaultArchiveEntries(i)) entries.push_back({name, data});
+        ::mkdir((root / "hall").c_str(), 0755);
+        ::mkdir(game.c_str(), 0755);
+        if (DefaultSetBuilt()) {
+            EXPECT_EQ(::symlink((kDefaultSet + "/resource").c_str(), (game + "/resource").c_str()), 0);
+            EXPECT_EQ(::symlink((kDefaultSet + "/sound").c_str(), (game + "/sound").c_str()), 0);
+            testsupport::WriteFile(root / "hall/env.ini", testsupport::ReadFile(kDefaultSet + "/../env.ini"));
+        } else {
             const char* names[] = {"kova0001.wad", "kova0002.wad", "guild.wad", "emotion.wad"};
-            archive::Bytes bytes = archive::Directory(entries);
-            testsupport::WriteFile(game + "/resource/" + names[i - 1], bytes);
+            for (int i = 1; i <= 4; ++i) {
+                std::vector<archive::Entry> entries;
+                for (auto& [name, data] : DefaultArchiveEntries(i)) entries.push_back({name, data});
+                testsupport::WriteFile(game + "/resource/" + names[i - 1], archive::Directory(entries));
+            }
         }
         testsupport::WriteFile(root / "close.txt", "startup\nclose\n");
         testsupport::WriteFile(root / "stay.txt", "startup\n");
         testsupport::WriteFile(root / "picture.txt", "startup\npasses 50\nscreenshot\nclose\n");
         cwd = std::make_unique<testsupport::ChangeDir>(game);
+    }
+    // What a whole start-up needs: the default set for the table's art, a table server to join.
+    // The reason it cannot run here, or empty.
+    std::string WholeStartUp() {
+        if (StartUpBuildsTheTable() && !DefaultSetBuilt()) return "the default resource set is not built";
+        if (!TableReady()) return "start-up joins a table and no table server is built";
+        return {};
     }
 
     std::vector<std::string> Kova(const std::string& script) {
@@ -140,7 +167,7 @@ TEST_F(ProgramTest, ALobbyAnsweringFiveGetsTheBoxAndAFailure) {
 }
 
 TEST_F(ProgramTest, SettingsRoundTripThroughAWholeRun) {
-    if (!TableReady()) GTEST_SKIP() << "start-up joins a table and no table server is built";
+    if (std::string why = WholeStartUp(); !why.empty()) GTEST_SKIP() << why;
     testsupport::WriteFile(root / "config/KovaTable/TEVO.ini", "[Setting]\nTone=4\nPicture=0\n");
     std::vector<std::string> args = {kLobby, "--alive", "0", "--game", kKova, "--game-dir", game, "--"};
     auto kova = Kova("close.txt");
@@ -156,7 +183,7 @@ TEST_F(ProgramTest, SettingsRoundTripThroughAWholeRun) {
 }
 
 TEST_F(ProgramTest, ASecondStartBringsTheFirstForwardAndEnds) {
-    if (!TableReady()) GTEST_SKIP() << "start-up joins a table and no table server is built";
+    if (std::string why = WholeStartUp(); !why.empty()) GTEST_SKIP() << why;
     testsupport::ChildProcess lobby({kLobby, "--no-start", "--alive", "0"});
     ASSERT_EQ(lobby.ReadLine(kWaitMs), "kova-lobby: ready");
     testsupport::ChildProcess first(Kova("stay.txt"));
@@ -175,7 +202,7 @@ TEST_F(ProgramTest, ASecondStartBringsTheFirstForwardAndEnds) {
 }
 
 TEST_F(ProgramTest, AStartAfterTheFirstWasKilledIsTheFirstInstance) {
-    if (!TableReady()) GTEST_SKIP() << "start-up joins a table and no table server is built";
+    if (std::string why = WholeStartUp(); !why.empty()) GTEST_SKIP() << why;
     testsupport::ChildProcess lobby({kLobby, "--no-start", "--alive", "0"});
     ASSERT_EQ(lobby.ReadLine(kWaitMs), "kova-lobby: ready");
     {
@@ -194,7 +221,7 @@ TEST_F(ProgramTest, AStartAfterTheFirstWasKilledIsTheFirstInstance) {
 // The program in a window of a real X server: it starts, draws, saves the frame and closes.
 TEST_F(ProgramTest, InAWindowUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    if (!TableReady()) GTEST_SKIP() << "start-up joins a table and no table server is built";
+    if (std::string why = WholeStartUp(); !why.empty()) GTEST_SKIP() << why;
     testsupport::SetEnv leaks("ASAN_OPTIONS", "detect_leaks=0");  // X client libraries keep theirs
     testsupport::SetEnv audio("SDL_AUDIODRIVER", "dummy");  // no sound card here
     testsupport::ChildProcess run({"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1024x768x24", kLobby, "--alive", "0",
@@ -210,15 +237,16 @@ TEST_F(ProgramTest, InAWindowUnderXvfb) {
     ASSERT_EQ(platform::LoadImageFile(root / "hall/Picture/KOVA0000.bmp", &picture), platform::BitmapError::None);
     EXPECT_EQ(picture.width, 800);
     EXPECT_EQ(picture.height, 600);
-    EXPECT_EQ(picture.At(10, 10), 0x204020u);     // the background of the small set
-    EXPECT_EQ(picture.At(330, 220), 0x808080u);   // the loading animation
+    if (!DefaultSetBuilt()) {
+        EXPECT_EQ(picture.At(10, 10), 0x204020u);    // the background of the small set
+        EXPECT_EQ(picture.At(330, 220), 0x808080u);  // the loading animation
+    }
 }
 
 TEST_F(ProgramTest, StartsOnTheDefaultSetWithoutABox) {
-    const std::string set = KOVA_GAME_DIR;
-    if (!testsupport::Exists(set + "/resource/kova0001.wad")) GTEST_SKIP() << "the default resource set is not built";
-    if (!TableReady()) GTEST_SKIP() << "start-up joins a table and no table server is built";
-    testsupport::ChildProcess lobby({kLobby, "--alive", "0", "--game", kKova, "--game-dir", set, "--", "--headless",
+    if (!DefaultSetBuilt()) GTEST_SKIP() << "the default resource set is not built";
+    if (std::string why = WholeStartUp(); !why.empty()) GTEST_SKIP() << why;
+    testsupport::ChildProcess lobby({kLobby, "--alive", "0", "--game", kKova, "--game-dir", game, "--", "--headless",
                                      "--transcript", "-", "--script", root / "close.txt"});
     auto lines = LinesUntil(lobby, "exit");
     EXPECT_TRUE(Has(lines, "started"));
