@@ -221,6 +221,8 @@ const char* ItemList(CMainFrame& f, ServerMessage& m) {
 
 const char* Confirm(CMainFrame& f, ServerMessage& m) {
     if (m.Count() < 3) return "fewer than 3 fields";
+    // The answer to a purchase request: "145 0 result".
+    if (m.Int(1) != TEVOProtocol::CS_BUYITEM || m.Int(2) != 0) return "not the answer to a purchase";
     f.SessionCall(f.m_SessionRoutes.ConfirmItem, m.Int(3));
     return nullptr;
 }

@@ -38,6 +38,7 @@ protected:
         Record(r.StatusPhrase, "Bubble");
         Record(r.CycleResult, "CycleResult");
         Record(r.ItemList, "ItemList");
+        Record(r.ConfirmItem, "ConfirmItem");
         r.NicknameOf = [](CMainFrame&, const char* uid) -> const char* {
             return std::string(uid) == "u1" ? "Nick1" : std::string(uid) == "u2" ? "Nick2" : nullptr;
         };
@@ -103,6 +104,7 @@ TEST_F(DispatchTest, MessagesHandOnTheirCheckedValues) {
         {"198 9" + Repeat("0", 72) + " 1", {"Bonus 9 [0..] 1"}},
         {"200 1 2 3 4 3 4 4 4", {"CycleResult [1..] 8"}},
         {"215 0 3 1 Name 5 1 100", {"ItemList [0..] 7"}},
+        {"216 145 0 1", {"ConfirmItem 1"}},
         {"156 2 hello  all", {"Line [系統公告]: hello  all 65280"}},
         {"156 9 nothing", {}},
         {"172 u1 hi there", {"Line [Nick1]: hi there 16777215"}},
@@ -158,7 +160,7 @@ TEST_F(DispatchTest, HostileMessagesChangeNothing) {
         "180 4 8 12 16 20 24 28 32 36 40 44 48 52 56 60", "180", "180 4 9999",
         "176 u1 u2 u3 u4 u5", "176 u1 u2", "177 u1 u2 u3",
         "174 1 2 3", "174 1 9 0 0 0 0", "149 1 2 3", "173 1 2 3", "198 1 2 3", "199 1 2 3 4",
-        "200 1 2 3", "214 1 2", "215 0 3 2 a 1 1 1", "158 u3 n3 7", "162 3",
+        "200 1 2 3", "214 1 2", "216 146 0 1", "216 145 1 1", "215 0 3 2 a 1 1 1", "158 u3 n3 7", "162 3",
         "202 9 1", "203 4 0", "204 7 0 5", "204 0 0 12x", "205 0 abc", "206 u1 9", "206 u1 x",
         "220 7 1 text", "220 0 99 text", "220 x 1", "220", "163", "154 7 0 0 0", "154 0 0 9 0",
         "210 nan", "210 1e300",
