@@ -1,6 +1,7 @@
 // The server-message dispatch: what each message hands on, the gate on the player type,
 // hostile messages that must change nothing, and the voice-phrase flood control.
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "SessionFrameFixture.h"
@@ -272,6 +273,31 @@ TEST_F(DispatchTest, LimitOutOfTheOwnPlayerStopsTheLog) {
     EXPECT_EQ(calls, (std::vector<std::string>{"Line [系統公告]: Nick2因 no money 無法進行遊戲，請離開本桌。 " + std::to_string(0x0FF2F5),
                                                "Line [系統公告]: Nick1因 too %d poor 無法進行遊戲，請離開本桌。 " + std::to_string(0x0FF2F5)}));
     EXPECT_TRUE(frame->m_fLimitOut.IsSet());
+}
+
+}  // namespace
+
+namespace {
+
+// Every route of a subsystem that is built is bound: a method renamed or given other
+// parameters would leave its slot empty without a build error. The scene's and the shop's
+// may still be missing; their names are printed for the log.
+TEST_F(SessionFrameTest, RoutesOfTheBuiltSubsystemsAreBound) {
+    const std::set<std::string> notBuilt = {
+        "StartGame", "NextGame", "EndGame", "RestartGame", "MenFeng", "StoreMenFeng", "DealTile", "RollDice",
+        "StoreDice", "StoreDealtTiles", "TakeDealFromWallList", "LayOwnHand", "CurrentSeat", "DrawTile",
+        "DropTile", "RecruitTile", "BuHua", "BuGang", "TingPai", "HuaPai", "ShouNei", "MenQian", "ChiPai",
+        "PengPai", "MingGang", "AnGang", "HuPai", "HeJu", "Bonus", "RestoreTable", "HideEmptyWall",
+        "CloseClaimMenus", "LoadAnimateRiseStake", "ConvertPos", "PlaySound", "PlayBGM", "PlayObjectSound",
+        "PlayDropSound", "PlayPhraseSound", "StopBGM", "PlayRoomBGM", "ClearActionFlags", "ChooseDropIndex",
+        "HideDroppedSlot", "PutAwayDrawnFlower",                                                    // scene
+        "ShowToken", "ItemList", "ConfirmItem", "UpdateToken", "SelectTokenEnd", "CloseShopWindows"};  // shop
+    std::string names;
+    for (const auto& n : frame->m_vUnboundRoutes) {
+        names += " " + n;
+        EXPECT_EQ(notBuilt.count(n), 1u) << n << " is not bound";
+    }
+    std::printf("session routes not bound yet (%zu):%s\n", frame->m_vUnboundRoutes.size(), names.c_str());
 }
 
 }  // namespace
