@@ -1,6 +1,8 @@
 // Server messages from a hostile table server through the main frame's dispatch: each line of
 // the input is one message (its NUL added), or, when the input starts with byte 1, the rest is
 // one data event of exactly its length. Nothing may crash, overrun or end the program.
+// The other subsystems' handlers are left out (their routes emptied): they expect the panels
+// and the art that the start-up builds before the session starts, which no fuzz run has.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     CMainFrame frame;
     frame.SetAutoDelete(false);
+    frame.m_SessionRoutes = SessionRoutes();
     const char* text = reinterpret_cast<const char*>(data);
     if (size > 0 && data[0] == 1) {
         frame.m_fPlayerTypeKnown.Set();
