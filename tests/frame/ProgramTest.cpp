@@ -220,6 +220,7 @@ TEST_F(ProgramTest, AStartAfterTheFirstWasKilledIsTheFirstInstance) {
 
 // The program in a window of a real X server: it starts, draws, saves the frame and closes.
 TEST_F(ProgramTest, InAWindowUnderXvfb) {
+    if (!KOVA_HAS_WINDOW) GTEST_SKIP() << "built without the window back-end";
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     if (std::string why = WholeStartUp(); !why.empty()) GTEST_SKIP() << why;
     testsupport::SetEnv leaks("ASAN_OPTIONS", "detect_leaks=0");  // X client libraries keep theirs
