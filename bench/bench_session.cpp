@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "platform/TcpSocket.h"
 #include "session/QORApi.h"
 #include "session/SessionLog.h"
+#include "support/ChildProcess.h"
 #include "wire/WireFrame.h"
 
 namespace {
@@ -44,16 +46,20 @@ void BM_ServerMessageToHandler(benchmark::State& state) {
 }
 BENCHMARK(BM_ServerMessageToHandler);
 
-// The binding as the frame uses it, counting the data events.
+// The binding as the frame uses it, counting the data events (chat lines apart).
 class CountingCore final : public CQORCore {
 public:
     void OnSessionCreated() override {}
     void OnSessionJoined() override { joined = true; }
     void OnDisconnect() override {}
     void OnSessionFail() override {}
-    void OnSessionData() override { ++data; }
+    void OnSessionData() override {
+        ++data;
+        if (std::strncmp(GetData(), "172 ", 4) == 0) ++chats;
+    }
     bool joined = false;
     long data = 0;
+    long chats = 0;
 };
 
 void BM_LoopbackRoundTrip(benchmark::State& state) {
@@ -107,5 +113,39 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     SetQORApiLibraryName(nullptr);
 }
 BENCHMARK(BM_LoopbackRoundTrip)->UseRealTime();
+
+#ifdef TABLE_SERVER
+// The same through the table server stand-in: a chat line, relayed back by the table.
+void BM_TableServerChatRoundTrip(benchmark::State& state) {
+    testsupport::ChildProcess server({TABLE_SERVER, "--port", "0", "--computers", "0"});
+    const std::string port = server.ReadLine(10000);
+    if (port.empty()) {
+        state.SkipWithError("the table server did not start");
+        return;
+    }
+    setenv("KOVA_QOR_PORT", port.c_str(), 1);
+    setenv("KOVA_QOR_UID", "bench", 1);
+    setenv("KOVA_QOR_HOST", "127.0.0.1", 1);
+    SetQORApiLibraryName(STANDIN_DIR "/QORAPI.DLL");
+    platform::MessageQueue& queue = platform::MessageQueue::ForThisThread();
+    platform::Window frame(queue, "KovaBench", "frame");
+    {
+        CountingCore core;
+        core.Start(frame, "kova0001", "TQORZone", "QORZone");
+        core.EnterSession(101, 15);
+        platform::MessageLoop loop(queue);
+        while (!core.joined) loop.PumpMessage();
+        core.SendToServer("107 0 bench", 12);
+        for (auto _ : state) {
+            const long before = core.chats;
+            core.SendToServer("118 ping", 9);
+            while (core.chats == before) loop.PumpMessage();
+        }
+        state.SetItemsProcessed(state.iterations());
+    }
+    SetQORApiLibraryName(nullptr);
+}
+BENCHMARK(BM_TableServerChatRoundTrip)->UseRealTime();
+#endif
 
 }  // namespace
