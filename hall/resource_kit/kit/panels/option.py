@@ -10,14 +10,16 @@ from .layout import Layout
 BAR = (264, 488, 800, 594)
 BW, BH = BAR[2] - BAR[0], BAR[3] - BAR[1]
 OPTIONS = ('叫牌', '名單', '圖片', '語音', '自動', '暫停')
-BUTTON = (40, 36)
-BUTTON_AT = [(270 + 42 * i, 42) for i in range(6)]
+BUTTON = (34, 36)
+BUTTON_AT = [(262 + 36 * i, 42) for i in range(6)]   # clear of the slide frame
 CARD = (132, 44)
 REST = [(240 + 34 * i, 62) for i in range(6)]
 RAISED = [(240 + 34 * i, 16) for i in range(6)]
-SLIDE = (60, 56)
-SLIDE_POINTS = [(520, 6), (476, 6), (520, 50), (476, 50)]  # large home, other; small home, other
-SLIDE_AREAS = [(0, 0, 16, 56), (20, 12, 56, 44)]              # toggle, exit
+SLIDE = (44, 56)
+# Large home, other; small home, other. At home only the handle shows at the right edge;
+# slid out, the exit button shows too. In the small layout it stands above the bar.
+SLIDE_POINTS = [(522, 40), (492, 40), (522, 4), (492, 4)]
+SLIDE_AREAS = [(0, 0, 14, 56), (16, 10, 42, 46)]              # toggle, exit
 EMOTION = (526, 494, 566, 522)                               # absolute
 LOG = (29, 9, 241, 99)
 INPUT_LARGE, INPUT_SMALL = (310, 10), (30, 76)
@@ -99,7 +101,9 @@ def slide_frame(lit):
             d.rectangle((x0 + 3, y0 + 4, x1 - 2, y1 - 5), fill=paint.GOLD if on else paint.GOLD_DARK)
             paint.arrow(d, (x0 + 5, y0 + 20, x1 - 4, y0 + 36), 'left', paint.CREAM)
         else:
-            face = paint.button_face(x1 - x0, y1 - y0, '離開', 'red', 2 if on else 0, size=13)
+            face = paint.button_face(x1 - x0, y1 - y0, '', 'red', 2 if on else 0)
+            text_center(draw(face), (0, 0, x1 - x0, y1 - y0), '離\n開', font('hei', 12),
+                        paint.WHITE)
             paint.paste_keyed(img, face, (x0, y0))
     return img
 
