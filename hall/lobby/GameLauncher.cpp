@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -32,7 +33,10 @@ bool GameLauncher::Start(const LobbyOptions& options, std::function<void(int)> e
     // The child reports a failed exec through this pipe (closed on a successful exec).
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) return error = std::strerror(errno), false;
-    std::vector<std::string> args = {options.gameProgram};
+    // The program is named from here; the child changes to the game's folder first.
+    char resolved[PATH_MAX];
+    std::string program = realpath(options.gameProgram.c_str(), resolved) ? std::string(resolved) : options.gameProgram;
+    std::vector<std::string> args = {program};
     args.insert(args.end(), options.gameArgs.begin(), options.gameArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
