@@ -46,6 +46,19 @@ struct KeyHit;
 #include "session/t_ParaServer.h"
 
 // ---- includes: scene
+#include "cdx/CDXSoundBuffer.h"
+#include "platform/CString.h"
+#include "rules/FanResult.h"
+#include "scene/ActionMenu.h"
+#include "scene/BiPaiCtrl.h"
+#include "scene/IconPool.h"
+#include "scene/MingPaiCtrl.h"
+#include "scene/PosTable.h"
+#include "scene/SeatWindCtrl.h"
+#include "scene/ShouPaiCtrl.h"
+#include "scene/TileArtLoader.h"
+#include "scene/TileMenu.h"
+#include "scene/TileRowCtrl.h"
 
 // ---- includes: panels
 #include <map>
@@ -451,6 +464,205 @@ public:
     static MessageEntries SceneMessageEntries();
     static StartupSteps SceneStartupSteps();
     static void SceneHooks(Hooks& hooks);
+
+    // Screen positions: every per-seat control, panel and sound is indexed by them.
+    enum { SEAT_DOWN = 0, SEAT_RIGHT = 1, SEAT_TOP = 2, SEAT_LEFT = 3 };
+    static constexpr int REASON_TURN = 181;  // SC_CURRENTSEAT's own code: an ordinary turn
+
+    // -- start-up steps 1 to 23 of InitDirectX (scene/MainFrameSceneSteps.cpp)
+    template <int Step>
+    StepResult InitDXSceneStep();
+    StepResult InitDXStepDice();  // step 21 (scene/MainFrameDiceSprites.cpp)
+    // The tile-art loaders (scene/MainFrameTileArt.cpp). Each checks its text and pictures
+    // first; false with the reason in m_strArtError, the step then reports it.
+    bool LoadTilePictures(const char* text);
+    bool LoadHandStandImages(int pos, int baseId, const char* text, const char* pattern, t_OwnerPtr<GLResource> archive);
+    bool LoadHandFaceImages(int pos, const char* text, const char* pattern, t_OwnerPtr<GLResource> archive);
+    bool LoadHandBackImages(int pos, const char* text, const char* pattern, t_OwnerPtr<GLResource> archive);
+    bool LoadMeldFaceImages(int pos, const char* text, const char* pattern, t_OwnerPtr<GLResource> archive);
+    bool LoadMeldTopFaceImages(int pos, const char* text, const char* pattern, t_OwnerPtr<GLResource> archive);
+    bool LoadMeldBackImages(int pos, const char* text, const char* pattern, t_OwnerPtr<GLResource> archive);
+    bool LoadMeldTopBackImages(int pos, const char* text, const char* pattern, t_OwnerPtr<GLResource> archive);
+    bool LoadTileRowImages(t_ImageHolder* holders, int count, const char* text, const char* pattern,
+                           t_OwnerPtr<GLResource> archive);
+    bool LoadWallImages(int side, const char* text, const char* pattern);
+    bool LoadSeatWindImages(const char* text, const char* pattern);
+    bool LoadTileMenu(const char* text, int x, int y);
+    bool LoadActionMenu(const char* text, int x, int y);
+
+    // -- sounds (scene/MainFrameSounds.cpp)
+    void PlaySound(const char* file);
+    void PlayObjectSound(int pos, const char* file);
+    void PlayDropSound(int pos, const char* file);
+    void PlayPhraseSound(int pos, const char* file);
+    void PlayBGM(const char* file);
+    void PlayRoomBGM();  // "sound\bgm01.wav" in a room whose location begins with 豪賭區, else bgm02
+    void StopSound();
+    void StopBGM();
+    void StopObjectSound(int pos);
+    void StopDropSound(int pos);
+    void StopPhraseSound(int pos);
+    void StopAllSounds();
+
+    // -- seats and hands (scene/MainFrameSeats.cpp)
+    int ConvertPos(int seat);
+    int FindSeatByName(const char* userId);
+    const char* GetSelfName();
+    void GetHandTiles(int seat, int* out);
+    void RefreshHand(int seat);
+
+    // -- hand set-up and teardown (scene/MainFrameHandSetup.cpp)
+    void MenFeng(int value);
+    void DealTile(int count, const int* tiles);
+    void StartGame();
+    void NextGame();
+    void RestartGame();
+    void EndGame();
+    void TakeDealFromWallList();
+    bool RestoreTable(int diceTotal, int fromBack, int left, int n, const int* river, int lastDiscard);
+
+    // -- turn, draw and discard (scene/MainFrameTurn.cpp)
+    void CurrentSeat(int seat, int reason);
+    void DrawTile(int tile);
+    void DropTile(int tile);
+    void LayOwnHand();
+    int PickDropTile(const POINT* point);
+    void TakeFlowerFromHand();
+
+    // -- flowers, claims, end of hand (scene/MainFrameFlowers.cpp, MainFrameClaims.cpp, MainFrameWin.cpp)
+    void BuHua(int tile);
+    void RecruitTile(int tile);
+    void HuaPai(int seat, int n, const int* tiles);
+    void ChiPai(int t1, int t2);
+    void PengPai(int t1, int t2);
+    void MingGang(int t1, int t2, int t3);
+    void AnGang(int t0, int t1, int t2, int t3);
+    void BuGang(int tile);
+    void TingPai(int state);
+    void HuPai(int seat, int tile);
+    void ShouNei(int seat, int n, const int* tiles);
+    void MenQian(int seat, int n, const int* records);
+    void HeJu(int reason, int pass);
+    void Bonus(int total, const int* counts, int pass);
+
+    // -- deal and sort (scene/MainFrameDeal.cpp)
+    void BeginAnimeDeal();
+    void AnimeDeal();
+    void AnimeSort();
+    void DeAnimeDeal();
+    void DeAnimeSort();
+
+    // -- dice, seat draw, raise stake (scene/MainFrameDice.cpp, MainFrameSeatDraw.cpp, MainFrameRiseStake.cpp)
+    void RollDice(int pos, const int* values);
+    void AnimeDice();
+    void ResetDice();
+    void DeAnimeDice();
+    LRESULT AnimeSeat(WPARAM wParam, LPARAM lParam);
+    void DeAnimeSeat();
+    void LoadAnimateRiseStake(float multiple);
+    void AnimeRiseStake();
+    void DeAnimeRiseStake();
+
+    // -- action bar and choice menus (scene/MainFrameActionMenu.cpp, MainFrameChoiceMenu.cpp)
+    int LayoutActionButtons(int slots[7]);
+    void ShowActionMenu();
+    void PerformActionButton();
+    void CancelActionMenu(BOOL sendPass);
+    void PopAction();
+    void PopChiMenu();
+    void PopGangMenu();
+    void PickChiChoice();
+    void PickGangChoice();
+    void HideChoiceMenu();
+    void ClearActionFlags();
+    void CloseActionMenus();
+    void DeleteTileMenuWidgets();
+
+    // -- hand clicks and keys (scene/MainFrameHandInput.cpp, MainFrameSceneKeys.cpp)
+    LRESULT OnHandTileOver(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHandTileDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTileMenuOver(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTileMenuClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActionMenuOver(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActionMenuClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActionMenuDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTableRButtonUp(WPARAM wParam, LPARAM lParam);
+    void PressLeft();
+    void PressRight();
+    void PressUp();
+    void PressDown();
+    void PressNumber(int digit);
+
+    // -- members (construction order: the strips outlive every picture cut from them)
+    t_ArtStrips m_ArtStrips;
+    t_IconPool m_IconPool;
+    t_HandPos m_HandPos[5];  // [0] own hand standing, [1 + p] screen position p lying
+    t_HuaPaiPos m_HuaPaiPos[4];
+    t_HePaiPos m_HePaiPos;
+    t_MingPaiPos m_MingPaiPos[4];
+    t_SeatWindPos m_SeatWindPos;
+    t_ShouPaiCtrl m_ShouPaiCtrl[4];
+    t_HuaPaiCtrl m_HuaPaiCtrl[4];
+    t_HePaiCtrl m_HePaiCtrl;
+    t_BiPaiCtrl m_BiPaiCtrl;
+    t_MingPaiCtrl m_MingPaiCtrl[4];
+    t_SeatWindCtrl m_SeatWindCtrl;
+    t_TileMenu m_TileMenu;
+    t_ActionMenu m_ActionMenu;
+    t_OwnerPtr<GLImage> m_pDraw;  // the draw prompt
+
+    t_OwnerPtr<GLSprite2> m_pDice[2][3];         // resting dice by set (0 normal, 1 red) and die
+    t_OwnerPtr<GLSprite2> m_pDiceRolling[2][3];  // spinning dice
+    t_OwnerPtr<GLSprite> m_pDiceRoll;            // the thrown dice
+    t_OwnerPtr<GLSprite2> m_pCongratulation, m_pMultiple;
+    std::string m_strDiceRollFile[2][4];
+    std::string m_strCongFile[11];
+    std::string m_strMultFile[10];
+    POINT m_ptRollPath[4][18] = {};
+    int m_nRollFrame = 0;
+    int m_nRollPos = 0;
+    int m_nRollSet = 0;  // the set thrown (m_bRedDice when the throw began)
+    DWORD m_dwRevealTick = 0;
+    int m_nRevealCount = 0;
+    float m_fMultiple = -1.0f;
+
+    int m_nDealLap = 0;
+    int m_nDealStep = 0;
+    int m_nDealCount = 0;  // tiles given per deal step
+    int m_nSortStep = 0;
+    int m_nSeatStep = 0;
+    platform::CString m_strWindDraw[4];  // list 2 of the seat draw: who draws wind i
+
+    t_OwnerPtr<cdx::CDXSoundBuffer> m_pSoundBuffer, m_pBGMBuffer;
+    t_OwnerPtr<cdx::CDXSoundBuffer> m_pObjectBuffer[4], m_pDropBuffer[4], m_pPhraseBuffer[4];
+
+    std::string m_strArtError;  // why the last tile-art loader refused its text
+
+private:
+    // A face of the kind seen from view, or null; base ids as the callers give them.
+    std::unique_ptr<GLTileImage> MakeFace(int view, int kind, int baseId);
+    // Drops a server message the scene cannot follow: one line in the error log.
+    void SceneDrop(const char* handler, const char* why);
+    bool IsKnownKind(int tile) const;
+    // The client's win check for the own seat with extra (0 on the own turn): tai when the
+    // hand wins, -1 when it does not.
+    int WinCheck(int extra, FanResult* result);
+    int SumTai(const FanResult& result) const;
+    void OwnTurnOffers(int testTile);
+    void ClaimOffers(int tile, int discarder);
+    bool OwnFourOfLastDrawn();
+    void RaiseDrawnTile();
+    void TableReset(bool resetMeldsInline);
+    void LowerOwnRaised();
+    bool DrawMeldFaces(int pos, int slot, const int* kinds, const int* records, int n, bool top, const char* failText);
+    void ShortenHand(int pos, bool claimDrawn);
+    void ShowOwnHandSorted();
+    void LeaveChatMode();
+    bool StartRoll(int pos, int set);
+    bool BuildRiseStakeSprite(t_OwnerPtr<GLSprite2>& holder, const std::string& file, const char* failText);
+    void EndSeatDraw();
+    void StopTimer(UINT id);
+    int PassOverTile() const;
 
     // ======== panels ========
 public:

@@ -24,5 +24,14 @@ inline void ShowImage(const t_ImageHolder& image, bool on) {
         image->DeActive();
 }
 
+// Shows or hides a widget; null is left alone.
+inline void ShowWidget(GLObject* object, bool on) {
+    if (!object) return;
+    if (on)
+        object->Active();
+    else
+        object->DeActive();
+}
+
 // Moves a widget of the screen's draw list to the top (drawn last); one not in the list stays.
 void BringToTop(GLObject* object);
