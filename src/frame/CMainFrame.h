@@ -46,6 +46,8 @@ struct KeyHit;
 #include "session/t_ParaServer.h"
 
 // ---- includes: scene
+#include <random>
+
 #include "cdx/CDXSoundBuffer.h"
 #include "platform/CString.h"
 #include "rules/FanResult.h"
@@ -630,6 +632,8 @@ public:
     int m_nDealStep = 0;
     int m_nDealCount = 0;  // tiles given per deal step
     int m_nSortStep = 0;
+    bool m_bDealAfterDice = false;  // the dice have settled and the deal is due (timer 107)
+    std::minstd_rand m_DealOrientation;  // which dealt faces come upside down
     int m_nSeatStep = 0;
     platform::CString m_strWindDraw[4];  // list 2 of the seat draw: who draws wind i
 
@@ -652,7 +656,10 @@ private:
     void ClaimOffers(int tile, int discarder);
     bool OwnFourOfLastDrawn();
     void RaiseDrawnTile();
-    void TableReset(bool resetMeldsInline);
+    void TableReset();
+    // A first turn that arrives while the hand is still being opened: every opening animation
+    // is finished at once, the hand dealt and sorted.
+    void FinishOpeningAnimations();
     void LowerOwnRaised();
     bool DrawMeldFaces(int pos, int slot, const int* kinds, const int* records, int n, bool top, const char* failText);
     void ShortenHand(int pos, bool claimDrawn);
@@ -661,7 +668,12 @@ private:
     bool StartRoll(int pos, int set);
     bool BuildRiseStakeSprite(t_OwnerPtr<GLSprite2>& holder, const std::string& file, const char* failText);
     void EndSeatDraw();
+    int PanelShowing(const char* userId);
+    bool ComposeWind(int wind, int pos);
+    void SeatDrawStep(int step);
     void StopTimer(UINT id);
+    // The throw and raised-stake scripts read later, checked once at start-up.
+    StepResult CheckLaterScripts();
     int PassOverTile() const;
 
     // ======== panels ========
