@@ -522,14 +522,21 @@ public:
     void EndGame();
     void TakeDealFromWallList();
     bool RestoreTable(int diceTotal, int fromBack, int left, int n, const int* river, int lastDiscard);
+    // What the dispatch stores for later: the dice (n values, red flag -1 when absent) and
+    // the own dealt tiles, used by the seat draw's end.
+    void StoreDice(int n, const int* values, int red);
+    void StoreDealtTiles(int n, const int* tiles);
 
     // -- turn, draw and discard (scene/MainFrameTurn.cpp)
     void CurrentSeat(int seat, int reason);
     void DrawTile(int tile);
     void DropTile(int tile);
     void LayOwnHand();
-    int PickDropTile(const POINT* point);
-    void TakeFlowerFromHand();
+    // The discard's part of the own hand: the index chosen (a click point raises the tile under
+    // it), -1 for the drawn tile; then its place hidden. The flower's: slot 0 put away.
+    int ChooseDropIndex(const POINT* point);
+    void HideDroppedSlot(int index, bool readyHand);
+    void PutAwayDrawnFlower();
 
     // -- flowers, claims, end of hand (scene/MainFrameFlowers.cpp, MainFrameClaims.cpp, MainFrameWin.cpp)
     void BuHua(int tile);
@@ -577,7 +584,8 @@ public:
     void PickGangChoice();
     void HideChoiceMenu();
     void ClearActionFlags();
-    void CloseActionMenus();
+    void CloseClaimMenus();
+    void HideEmptyWall();
     void DeleteTileMenuWidgets();
 
     // -- hand clicks and keys (scene/MainFrameHandInput.cpp, MainFrameSceneKeys.cpp)
@@ -611,7 +619,6 @@ public:
     t_SeatWindCtrl m_SeatWindCtrl;
     t_TileMenu m_TileMenu;
     t_ActionMenu m_ActionMenu;
-    t_OwnerPtr<GLImage> m_pDraw;  // the draw prompt
 
     t_OwnerPtr<GLSprite2> m_pDice[2][3];         // resting dice by set (0 normal, 1 red) and die
     t_OwnerPtr<GLSprite2> m_pDiceRolling[2][3];  // spinning dice
@@ -623,7 +630,12 @@ public:
     POINT m_ptRollPath[4][18] = {};
     int m_nRollFrame = 0;
     int m_nRollPos = 0;
-    int m_nRollSet = 0;  // the set thrown (m_bRedDice when the throw began)
+    int m_nRollSet = 0;  // the set thrown (m_nDiceSet when the throw began)
+    int m_nDice[6] = {};  // values 0 to 2 for the dealer or East, 3 to 5 for the owner's throw
+    int m_nDiceSet = 0;   // 0 normal dice, 1 the red dice of a raised stake
+    int m_nDealtTiles[14] = {};
+    int m_nDealtCount = 0;
+    int m_nMenFeng = 0;   // the SC_MENFENG value
     DWORD m_dwRevealTick = 0;
     int m_nRevealCount = 0;
     float m_fMultiple = -1.0f;

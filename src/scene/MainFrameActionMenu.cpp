@@ -119,7 +119,7 @@ void CMainFrame::ClearActionFlags() {
     if (!m_pDraw.empty()) m_pDraw->DeActive();
 }
 
-void CMainFrame::CloseActionMenus() {
+void CMainFrame::CloseClaimMenus() {
     m_fChiMenuOpen.Clear();
     m_fGangMenuOpen.Clear();
     m_TileMenu.Hide();

@@ -10,7 +10,6 @@ namespace {
 
 constexpr UINT kDealPeriod = 400;
 constexpr int kDealtTiles = 53;
-constexpr int CS_SORTEND = 120;
 
 }  // namespace
 
@@ -105,8 +104,7 @@ void CMainFrame::AnimeSort() {
     TraceLog(0, "(AnimeSort) before crystal animation, m_ParaServer.m_vTokens.size = %d", 0);
     // The item offer of a table that sells items takes over here once the shop lands.
     TraceLog(0, "(AnimeSort) crystal animation : don't play with crystal");
-    m_szSendBuffer.Format("%d", CS_SORTEND);
-    SendRequest();
+    SendRequest("%d", TEVOProtocol::CS_SORTEND);
 }
 
 void CMainFrame::DeAnimeDeal() {
@@ -138,8 +136,7 @@ void CMainFrame::DeAnimeSort() {
     for (int s = 0; s < own.m_nUsed && s < t_ShouPaiCtrl::CAPACITY; ++s)
         if (s != 0 || own.m_nDrawn) own.m_Slots[s].Show();
     ShowOwnSlots(own, int(m_Rule.GetHand(m_Rule.GetMySeat()).size()), true);
-    m_szSendBuffer.Format("%d", CS_SORTEND);
-    SendRequest();
+    SendRequest("%d", TEVOProtocol::CS_SORTEND);
 }
 
 void CMainFrame::FinishOpeningAnimations() {

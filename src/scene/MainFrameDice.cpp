@@ -47,7 +47,7 @@ void CMainFrame::RollDice(int pos, const int* values) {
     if (pos < 0 || pos > 3) return SceneDrop("RollDice", "no screen position to throw from");
     if (!values || !IsDie(values[0]) || !IsDie(values[1]) || !IsDie(values[2]))
         return SceneDrop("RollDice", "dice outside 1 to 6");
-    const int set = m_bRedDice ? 1 : 0;
+    const int set = m_nDiceSet ? 1 : 0;
     for (int i = 0; i < 3; ++i)
         if (!m_pDice[set][i].empty()) m_pDice[set][i]->SetFrame(values[i] - 1);
     m_pDiceRoll.Release();

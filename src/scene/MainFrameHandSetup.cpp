@@ -58,7 +58,7 @@ void CMainFrame::StartGame() {
     TableReset();
     for (t_Flag* f : {&m_fDeclare3, &m_fDeclare4, &m_fAutoPlay, &m_fPause, &m_fPauseUsed, &m_fHandLaid, &m_fHandOver})
         f->Clear();
-    if (m_PlayerType == 0) m_fViewer.Clear();
+    if (m_PlayerType == TEVOPlayer::GAMER) m_fViewer.Clear();
     // One placeholder per wall picture, so the wall list and the wall on screen agree.
     FillWallList(m_Rule.GetWall(), t_BiPaiCtrl::TOTAL);
 }
@@ -99,6 +99,24 @@ void CMainFrame::EndGame() {
     m_fDeclare3.Clear();
     m_fDeclare4.Clear();
     // The owner's join panel or the waiting panel comes back here once the panels land.
+}
+
+void CMainFrame::StoreDice(int n, const int* values, int red) {
+    if (n < 0 || n > 6 || (n > 0 && !values)) return SceneDrop("StoreDice", "more than six dice");
+    for (int i = 0; i < n; ++i)
+        if (values[i] < 1 || values[i] > 6) return SceneDrop("StoreDice", "a die outside 1 to 6");
+    for (int i = 0; i < n; ++i) m_nDice[i] = values[i];
+    if (red >= 0) m_nDiceSet = red ? 1 : 0;  // an absent flag keeps the last one
+}
+
+void CMainFrame::StoreDealtTiles(int n, const int* tiles) {
+    if (n < 0 || n > MAX_HAND_TILES || (n > 0 && !tiles)) return SceneDrop("StoreDealtTiles", "more than 14 tiles");
+    for (int i = 0; i < n; ++i) m_nDealtTiles[i] = tiles[i];
+    m_nDealtCount = n;
+}
+
+void CMainFrame::HideEmptyWall() {
+    if (m_BiPaiCtrl.GetCount() == 0) m_BiPaiCtrl.Hide();
 }
 
 void CMainFrame::TakeDealFromWallList() {

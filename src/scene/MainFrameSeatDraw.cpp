@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int CS_ANIMESEATEND = 119;
 constexpr UINT kSeatStepTime = 1000;
 
 }  // namespace
@@ -105,10 +104,9 @@ void CMainFrame::EndSeatDraw() {
     KillTimer(TIMER_SEAT);
     if (m_fDiceRolling.IsSet() || m_fDiceReveal.IsSet()) DeAnimeDice();
     m_SeatWindCtrl.Hide();
-    m_szSendBuffer.Format("%d", CS_ANIMESEATEND);
-    SendRequest();
+    SendRequest("%d", TEVOProtocol::CS_ANIMESEATEND);
     MenFeng(m_nMenFeng);
-    DealTile(m_nDealTileCount, m_nDealTiles);
+    DealTile(m_nDealtCount, m_nDealtTiles);
     TakeDealFromWallList();
     BeginAnimeDeal();
 }
@@ -120,6 +118,5 @@ void CMainFrame::DeAnimeSeat() {
     StopTimer(TIMER_DICE);
     DeAnimeDice();
     m_SeatWindCtrl.Hide();
-    m_szSendBuffer.Format("%d", CS_ANIMESEATEND);
-    SendRequest();
+    SendRequest("%d", TEVOProtocol::CS_ANIMESEATEND);
 }

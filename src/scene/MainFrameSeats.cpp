@@ -9,7 +9,7 @@
 
 int CMainFrame::ConvertPos(int seat) {
     int base = m_nMySeat;
-    if (m_PlayerType == 1) base = FindSeatByName(m_szChief);
+    if (m_PlayerType == TEVOPlayer::VIEWER) base = FindSeatByName(m_szChief);
     return (seat - base + 4) % 4;
 }
 
@@ -20,7 +20,7 @@ int CMainFrame::FindSeatByName(const char* userId) {
     return -1;
 }
 
-const char* CMainFrame::GetSelfName() { return m_PlayerType == 1 ? m_szChief : m_szUserName; }
+const char* CMainFrame::GetSelfName() { return m_PlayerType == TEVOPlayer::VIEWER ? m_szChief : m_szUserName; }
 
 void CMainFrame::GetHandTiles(int seat, int* out) {
     const std::vector<TileCode>& hand = m_Rule.GetHand(seat);

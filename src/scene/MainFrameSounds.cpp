@@ -64,7 +64,7 @@ void CMainFrame::PlayBGM(const char* file) {
 void CMainFrame::PlayRoomBGM() {
     // The high-stake rooms have music of their own; the name is compared as Big5 bytes.
     static const char kHighStakes[] = "豪賭區";
-    bool high = std::strncmp(m_ParaServer.location, kHighStakes, sizeof kHighStakes - 1) == 0;
+    bool high = std::strncmp(m_ParaServer.Location, kHighStakes, sizeof kHighStakes - 1) == 0;
     PlayBGM(high ? "sound\\bgm01.wav" : "sound\\bgm02.wav");
 }
 

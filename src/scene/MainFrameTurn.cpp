@@ -199,7 +199,7 @@ void CMainFrame::LayOwnHand() {
     m_fHandLaid.Set();
 }
 
-int CMainFrame::PickDropTile(const POINT* point) {
+int CMainFrame::ChooseDropIndex(const POINT* point) {
     t_ShouPaiCtrl& own = m_ShouPaiCtrl[SEAT_DOWN];
     const int used = own.m_nUsed;
     if (point)
@@ -209,29 +209,20 @@ int CMainFrame::PickDropTile(const POINT* point) {
                 own.RaiseTile(own.m_nSelection);
                 break;
             }
-    const int index = own.m_nDrawn && own.m_nSelection == used - 1 ? -1 : own.m_nSelection;
-    const int my = m_Rule.GetMySeat();
-    const std::vector<TileCode>& hand = m_Rule.GetHand(my);
-    const TileCode last = m_Rule.GetLastDrawn();
-    if (index >= 0) {
-        std::vector<TileCode> rest = hand;
-        if (last != 0) RemoveTile(rest, last);
-        if (index >= int(rest.size())) return 0;
-        if (m_Rule.GetTing(my) != 0) {
-            own.m_Slots[0].Hide();
-            own.m_nDrawn = 0;
-        } else if (own.Slot(used - 1 - index)) {
-            own.m_Slots[used - 1 - index].Hide();
-        }
-        return rest[size_t(index)];
-    }
-    own.m_Slots[0].Hide();
-    own.m_nDrawn = 0;
-    if (last != 0) return last;
-    return hand.empty() ? 0 : hand.back();
+    return own.m_nDrawn && own.m_nSelection == used - 1 ? -1 : own.m_nSelection;
 }
 
-void CMainFrame::TakeFlowerFromHand() {
+void CMainFrame::HideDroppedSlot(int index, bool readyHand) {
+    t_ShouPaiCtrl& own = m_ShouPaiCtrl[SEAT_DOWN];
+    if (index < 0 || readyHand) {
+        own.m_Slots[0].Hide();
+        own.m_nDrawn = 0;
+    } else if (t_TileSlot* slot = own.Slot(own.m_nUsed - 1 - index)) {
+        slot->Hide();
+    }
+}
+
+void CMainFrame::PutAwayDrawnFlower() {
     t_ShouPaiCtrl& own = m_ShouPaiCtrl[SEAT_DOWN];
     if (own.m_nDrawn) own.LowerSlot(0);
     own.m_nDrawn = 0;

@@ -37,7 +37,7 @@ std::string Bmp(const platform::Bitmap& b) {
 }
 
 Screen::Screen(std::vector<archive::Entry> extra, int depth, int width, int height)
-    : oldBoxes(platform::InstallMessageBoxes(&boxes)), display(1024, 768, depth) {
+    : headless(testsupport::StartingAt(10000, depth)) {
     std::vector<archive::Entry> entries = {
         {"tpi_001.bmp", Bmp(Face())},
         {"tpi_065.bmp", Bmp(Face())},
@@ -46,7 +46,7 @@ Screen::Screen(std::vector<archive::Entry> extra, int depth, int width, int heig
         {"black.bmp", Bmp(Picture(width, height, [](int, int) { return 0u; }))},
     };
     entries.insert(entries.end(), extra.begin(), extra.end());
-    archive::WriteFile("scene.wad", archive::Directory(entries));
+    testsupport::WriteFile("scene.wad", archive::Directory(entries));
     display.Open("test", width, height);
     screen = std::make_unique<GLScreen>(nullptr, display, &sink, width, height, FALSE, TRUE);
     archive = std::make_unique<GLResource>("scene.wad");
@@ -56,7 +56,6 @@ Screen::Screen(std::vector<archive::Entry> extra, int depth, int width, int heig
 Screen::~Screen() {
     archive.reset();
     screen.reset();
-    platform::InstallMessageBoxes(oldBoxes);
 }
 
 uint32_t Screen::PixelAfterFlip(int x, int y) {

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveWriter.h"
 #include "RecordingSink.h"
-#include "TempDir.h"
 #include "platform/Bitmap.h"
-#include "platform/Clock.h"
-#include "platform/headless/DisplayHeadless.h"
-#include "platform/headless/RecordingMessageBoxes.h"
+#include "support/ArchiveWriter.h"
+#include "support/Files.h"
+#include "support/Headless.h"
+#include "support/TempDir.h"
 #include "widgets/GLResource.h"
 #include "widgets/GLImage.h"
 #include "widgets/GLScreen.h"
@@ -41,12 +40,11 @@ struct Screen {
     // The pixel (x, y) of an image's own surface.
     static uint32_t ImagePixel(GLImage* image, int x, int y);
 
-    TempDir dir;
-    platform::DrivenClock clock{10000};
-    platform::ScopedClock useClock{clock};
-    platform::headless::RecordingMessageBoxes boxes;
-    platform::MessageBoxes* oldBoxes;
-    platform::HeadlessDisplay display;
+    testsupport::WorkDir dir{"scene-tests"};
+    testsupport::Headless headless;
+    platform::DrivenClock& clock = headless.clock;
+    platform::headless::RecordingMessageBoxes& boxes = headless.boxes;
+    platform::HeadlessDisplay& display = headless.display;
     RecordingSink sink;
     std::unique_ptr<GLScreen> screen;
     std::unique_ptr<GLResource> archive;

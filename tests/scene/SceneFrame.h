@@ -1,0 +1,43 @@
+// A main frame on a headless 800 x 600 screen with the test art loaded by the scene's own
+// start-up steps, seated at a table: the fixture of the handler tests.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RecordingSink.h"
+#include "frame/CMainFrame.h"
+#include "platform/Bitmap.h"
+#include "support/Headless.h"
+#include "support/TempDir.h"
+
+namespace scenetest {
+
+struct SceneFrame {
+    // Builds the art (steps 1 to 23) unless told not to; the boxes of a failed step stay.
+    explicit SceneFrame(bool load = true, int depth = 32);
+    ~SceneFrame();
+
+    // Runs the scene's start-up steps 1 to 23; the first result that is not STEP_NEXT.
+    CMainFrame::StepResult LoadArt();
+    // Seats the own player at server seat `mySeat` of four named seats, dealer `dealer`.
+    void Seat(int mySeat, int dealer = 0);
+    // The requests sent since the last call (the session's sends are recorded here).
+    std::vector<std::string> Sent();
+    // Handles what is posted to the frame now.
+    void Pump();
+    // The frame's presented picture after one Flip.
+    platform::Bitmap Flip();
+
+    testsupport::WorkDir dir{"scene-frame"};
+    testsupport::Headless headless;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+// Tile codes by name: "1m" ... "9m", "1p", "1s", winds "E" "S" "W" "N", dragons "C" "F" "P",
+// flowers "f1".."f4", "s1".."s4"; copy 0 to 3.
+int Tile(const char* name, int copy = 0);
+std::vector<int> Tiles(const char* names);  // blank-separated, each "name" or "name/copy"
+
+}  // namespace scenetest
