@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
@@ -14,6 +15,8 @@
 namespace scenetest {
 
 namespace {
+
+constexpr DWORD kFrame = 34;
 
 // A binding whose callbacks are not used: the frame only sends through it.
 class SendingCore final : public CQORCore {
@@ -43,6 +46,7 @@ SceneFrame::SceneFrame(bool load, int depth) : headless(testsupport::StartingAt(
     frame->m_pRes02.Assign(new GLResource("resource/kova0002.wad"));
     frame->m_pScreen.Assign(new GLScreen(nullptr, headless.display, &frame->m_NotifySink, CMainFrame::SCREEN_WIDTH,
                                          CMainFrame::SCREEN_HEIGHT, FALSE, TRUE));
+    frame->m_pScreen->SetBackground(frame->m_pRes01.get(), "resource\\felt.bmp");
     frame->m_pQORApi.Assign(new SendingCore());
     for (int i = 1; i < FAN_SLOTS; ++i) frame->m_Score[i] = 1;
     if (load) {
@@ -103,6 +107,30 @@ platform::Bitmap SceneFrame::Flip() {
     frame->m_pScreen->Flip();
     Pump();
     return platform::SurfaceToBitmap(headless.display.Frame());
+}
+
+void SceneFrame::Play(DWORD ms) {
+    frame->m_fInitialized.Set();
+    for (DWORD t = 0; t < ms; t += kFrame) {
+        headless.RunFor(kFrame, kFrame);
+        frame->m_pScreen->Flip();
+        Pump();
+    }
+}
+
+DWORD SceneFrame::PlayUntil(const std::function<bool()>& done, DWORD limit) {
+    for (DWORD t = 0; t <= limit; t += kFrame) {
+        if (done()) return t;
+        Play(kFrame);
+    }
+    return limit + 1;
+}
+
+void SceneFrame::Dump(const std::string& name) {
+    const char* dir = std::getenv("KOVA_SCENE_DUMP");
+    if (!dir) return;
+    platform::Bitmap b = Flip();
+    testsupport::WriteFile(std::string(dir) + "/" + name + ".bmp", platform::EncodeBmp24(b));
 }
 
 int Tile(const char* name, int copy) {

@@ -2,6 +2,7 @@
 // start-up steps, seated at a table: the fixture of the handler tests.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,14 @@ struct SceneFrame {
     void Pump();
     // The frame's presented picture after one Flip.
     platform::Bitmap Flip();
+    // Lets ms pass in frames of 34 ms (the game's frame pace): timers, posted messages and the
+    // per-frame dice step.
+    void Play(DWORD ms);
+    // Plays until done() or limit ms; the time it took (limit + 1 when never).
+    DWORD PlayUntil(const std::function<bool()>& done, DWORD limit);
+    // Writes the presented frame to $KOVA_SCENE_DUMP/<name>.bmp when that is set (looking at
+    // the table by hand).
+    void Dump(const std::string& name);
 
     testsupport::WorkDir dir{"scene-frame"};
     testsupport::Headless headless;

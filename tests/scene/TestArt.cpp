@@ -112,6 +112,7 @@ uint32_t FaceColour(int kind) { return 0x404040u + uint32_t(kind) * 0x010305u; }
 std::vector<archive::Entry> Entries() {
     std::vector<archive::Entry> e;
     auto add = [&](const std::string& name, const std::string& data) { e.push_back({name, data}); };
+    add("felt.bmp", Bmp(800, 600, [](int x, int y) { return ((x / 40 + y / 40) % 2) ? 0x1E5A32u : 0x1A502Cu; }));
     add("tile.bmp", Bmp(120, 100, [](int, int) { return kTile; }));
     add("back.bmp", Bmp(120, 100, [](int, int) { return kBack; }));
     add("draw.bmp", Bmp(40, 48, [](int, int) { return 0xE0C040u; }));
@@ -168,9 +169,10 @@ std::vector<archive::Entry> Entries() {
         auto wall = Places(34, [pos](int n) {
             const int stack = n / 2, lift = (n % 2) * 6;
             switch (pos) {
-            case 0: return Place{150 + stack * 28, 430 - lift, 26, 34};
+            // The front goes round down, left, top, right: clockwise on the screen.
+            case 0: return Place{600 - stack * 28, 430 - lift, 26, 34};
             case 1: return Place{640 - lift, 90 + stack * 20, 34, 20};
-            case 2: return Place{620 - stack * 28, 110 - lift, 26, 34};
+            case 2: return Place{172 + stack * 28, 110 - lift, 26, 34};
             default: return Place{130 - lift, 420 - stack * 20, 34, 20};
             }
         });
