@@ -466,6 +466,8 @@ public:
     static MessageEntries SceneMessageEntries();
     static StartupSteps SceneStartupSteps();
     static void SceneHooks(Hooks& hooks);
+    // Steps 1 to 23, in the step table's order.
+    static std::vector<StartupStep> SceneBuildSteps();
 
     // Screen positions: every per-seat control, panel and sound is indexed by them.
     enum { SEAT_DOWN = 0, SEAT_RIGHT = 1, SEAT_TOP = 2, SEAT_LEFT = 3 };

@@ -61,7 +61,7 @@ SceneFrame::~SceneFrame() {
 }
 
 CMainFrame::StepResult SceneFrame::LoadArt() {
-    for (const CMainFrame::StartupStep& s : CMainFrame::SceneStartupSteps().initDirectX) {
+    for (const CMainFrame::StartupStep& s : CMainFrame::SceneBuildSteps()) {
         CMainFrame::StepResult r = (frame.get()->*s.run)();
         if (r != CMainFrame::STEP_NEXT) return r;
     }

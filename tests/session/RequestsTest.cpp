@@ -41,6 +41,7 @@ TEST_F(SessionFrameTest, RequestsByOfferAndAction) {
              f.m_fDeclare3.Set();
              f.m_fDeclare4.Set();
              f.m_Rule.SetLastDrawn(kEast);
+             f.m_ShouPaiCtrl[0].m_nDrawn = 1;  // the own hand shows the drawn tile
          },
          [](CMainFrame& f) { f.ActionDrop(nullptr); }, {"130 3", "130 4", "122 " + S(kEast)}, true},
         {"discard with declaration 4, no drawn tile: the hand's last",
