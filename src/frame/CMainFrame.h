@@ -479,6 +479,8 @@ public:
     StepResult InitDXStepDice();  // step 21 (scene/MainFrameDiceSprites.cpp)
     // The tile-art loaders (scene/MainFrameTileArt.cpp). Each checks its text and pictures
     // first; false with the reason in m_strArtError, the step then reports it.
+    // The archive's text; null after the extraction's own box, with WM_CLOSE posted.
+    const char* ArtText(GLResource* archive, const char* file);
     bool LoadTilePictures(const char* text);
     bool LoadHandStandImages(int pos, int baseId, const char* text, const char* pattern, t_OwnerPtr<GLResource> archive);
     bool LoadHandFaceImages(int pos, const char* text, const char* pattern, t_OwnerPtr<GLResource> archive);
@@ -677,6 +679,10 @@ private:
     void LowerOwnRaised();
     bool DrawMeldFaces(int pos, int slot, const int* kinds, const int* records, int n, bool top, const char* failText);
     void ShortenHand(int pos, bool claimDrawn);
+    void ClaimRun(int type, int t1, int t2);
+    // A sprite script of the second archive as a hidden sprite; null with the reason, or with
+    // no reason when the text was missing (reported, WM_CLOSE posted).
+    std::unique_ptr<GLSprite2> LoadScriptSprite(const char* file, std::string* error);
     void ShowOwnHandSorted();
     void LeaveChatMode();
     bool StartRoll(int pos, int set);

@@ -7,12 +7,6 @@
 #include "widgets/GLResource.h"
 #include "widgets/WidgetCodes.h"
 
-namespace {
-
-RECT At(const t_ArtRecord& r, int x, int y) { return RECT{x + r.x, y + r.y, x + r.x + r.w, y + r.y + r.h}; }
-
-}  // namespace
-
 t_ActionMenu::t_ActionMenu() = default;
 
 t_ActionMenu::~t_ActionMenu() { Release(); }
@@ -20,19 +14,15 @@ t_ActionMenu::~t_ActionMenu() { Release(); }
 bool t_ActionMenu::Build(GLScreen* screen, GLResource* archive, const char* text, int x, int y, std::string* error) {
     t_MenuLayout layout;
     if (!ParseActionMenuLayout(text, layout, error)) return false;
-    for (int i : {0, 1})
-        if (!IsArtPicture(archive, layout.records[size_t(i)].entry)) {
-            if (error) *error = "no picture " + layout.records[size_t(i)].entry;
-            return false;
-        }
+    if (!CheckArtPictures(archive, layout.records, 2, error)) return false;
     Release();
     const t_ArtRecord& back = layout.records[0];
     const t_ArtRecord& strip = layout.records[1];
-    m_pBack = new GLImage(GLBaseID(4), screen, At(back, x, y), archive, back.entry.c_str(), FALSE);
-    m_pStrip = std::make_unique<GLImage>(GL_BASE_ID_FIRST, screen, At(strip, x, y), archive, strip.entry.c_str(), FALSE);
+    m_pBack = new GLImage(GLBaseID(4), screen, MenuRect(back, x, y), archive, back.entry.c_str(), FALSE);
+    m_pStrip = std::make_unique<GLImage>(GL_BASE_ID_FIRST, screen, MenuRect(strip, x, y), archive, strip.entry.c_str(), FALSE);
     for (int i = 0; i < 2 * SLOTS; ++i) {
         const size_t r = size_t(2 + i);
-        GLImage* image = new GLImage(GLBaseID(3), screen, At(layout.records[r], x, y), m_pStrip.get(), 0, layout.cutY[r], FALSE);
+        GLImage* image = new GLImage(GLBaseID(3), screen, MenuRect(layout.records[r], x, y), m_pStrip.get(), 0, layout.cutY[r], FALSE);
         (i < SLOTS ? m_pButtons[i] : m_pHighlights[i - SLOTS]) = image;
     }
     m_pScreen = screen;

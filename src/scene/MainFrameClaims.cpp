@@ -68,21 +68,26 @@ static void ReportNoDiscard(CMainFrame& f, const char* what) {
     f.m_pMessageLog->ScrollToEnd();
 }
 
-void CMainFrame::ChiPai(int t1, int t2) {
+// A chow or pung on the last discard: checked, recorded, the river and the hand shortened,
+// the lower row drawn from three kinds; the own claimer must discard next.
+void CMainFrame::ClaimRun(int type, int t1, int t2) {
+    const bool chow = type == MELD_CHI;
+    const char* handler = chow ? "ChiPai" : "PengPai";
     const int claimed = m_Rule.GetLastDiscard();
-    if (claimed == 0) return ReportNoDiscard(*this, "chi pai");
+    if (claimed == 0) return ReportNoDiscard(*this, chow ? "chi pai" : "peng pai");
     const int p = ConvertPos(m_Rule.GetCurrentSeat());
-    if (const char* why = DiscardClaimRefusal(*this, p)) return SceneDrop("ChiPai", why);
-    if (!IsKnownKind(t1) || !IsKnownKind(t2)) return SceneDrop("ChiPai", "a tile without a face");
-    if (!m_Rule.ChiPai(claimed, t1, t2)) return SceneDrop("ChiPai", "refused by the state of the hand");
+    if (const char* why = DiscardClaimRefusal(*this, p)) return SceneDrop(handler, why);
+    if (!IsKnownKind(t1) || !IsKnownKind(t2)) return SceneDrop(handler, "a tile without a face");
+    const bool accepted = chow ? m_Rule.ChiPai(claimed, t1, t2) : m_Rule.PengPai(claimed, t1, t2);
+    if (!accepted) return SceneDrop(handler, "refused by the state of the hand");
     m_fRequestSent.Clear();
     const bool mine = m_Rule.IsMyTurn();
-    if (mine) m_fCanChi.Clear();
+    if (mine) (chow ? m_fCanChi : m_fCanPeng).Clear();
     m_HePaiCtrl.SetCount(m_HePaiCtrl.GetCount() - 1, true);
     const int k = m_MingPaiCtrl[p].m_nCount;
     ShortenHand(p, true);
     RefreshHand(m_Rule.GetCurrentSeat());
-    const int kinds[3] = {KindOf(t1), KindOf(claimed), KindOf(t2)};
+    const int kinds[3] = {KindOf(t1), KindOf(chow ? claimed : t1), KindOf(chow ? t2 : t1)};
     const int records[3] = {4 * k, 4 * k + 1, 4 * k + 2};
     if (!DrawMeldFaces(p, k, kinds, records, 3, false, "Failed to create GLTileImage tip")) return;
     m_MingPaiCtrl[p].m_Slots[k].ShowOpen();
@@ -93,30 +98,9 @@ void CMainFrame::ChiPai(int t1, int t2) {
     }
 }
 
-void CMainFrame::PengPai(int t1, int t2) {
-    const int claimed = m_Rule.GetLastDiscard();
-    if (claimed == 0) return ReportNoDiscard(*this, "peng pai");
-    const int p = ConvertPos(m_Rule.GetCurrentSeat());
-    if (const char* why = DiscardClaimRefusal(*this, p)) return SceneDrop("PengPai", why);
-    if (!IsKnownKind(t1) || !IsKnownKind(t2)) return SceneDrop("PengPai", "a tile without a face");
-    if (!m_Rule.PengPai(claimed, t1, t2)) return SceneDrop("PengPai", "refused by the state of the hand");
-    m_fRequestSent.Clear();
-    const bool mine = m_Rule.IsMyTurn();
-    if (mine) m_fCanPeng.Clear();
-    m_HePaiCtrl.SetCount(m_HePaiCtrl.GetCount() - 1, true);
-    const int k = m_MingPaiCtrl[p].m_nCount;
-    ShortenHand(p, true);
-    RefreshHand(m_Rule.GetCurrentSeat());
-    const int kinds[3] = {KindOf(t1), KindOf(t1), KindOf(t1)};
-    const int records[3] = {4 * k, 4 * k + 1, 4 * k + 2};
-    if (!DrawMeldFaces(p, k, kinds, records, 3, false, "Failed to create GLTileImage tip")) return;
-    m_MingPaiCtrl[p].m_Slots[k].ShowOpen();
-    ++m_MingPaiCtrl[p].m_nCount;
-    if (mine && m_fViewer.IsClear()) {
-        m_fMustDiscard.Set();
-        ShowActionMenu();
-    }
-}
+void CMainFrame::ChiPai(int t1, int t2) { ClaimRun(MELD_CHI, t1, t2); }
+
+void CMainFrame::PengPai(int t1, int t2) { ClaimRun(MELD_PENG, t1, t2); }
 
 void CMainFrame::MingGang(int t1, int t2, int t3) {
     const int claimed = m_Rule.GetLastDiscard();

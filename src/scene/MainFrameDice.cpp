@@ -19,13 +19,9 @@ bool IsDie(int v) { return v >= 1 && v <= 6; }
 
 bool CMainFrame::StartRoll(int pos, int set) {
     const std::string& file = m_strDiceRollFile[set][pos];
-    const char* text = ExtractStreamRetry(m_pRes02.get(), file.c_str());
-    if (!text) {
-        // The box was shown by the extraction; the dice cannot be thrown without their path.
-        NoteFailure();
-        Post(WM_CLOSE);
-        return false;
-    }
+    // Without its path the throw cannot go on: the extraction has shown its box.
+    const char* text = ArtText(m_pRes02.get(), file.c_str());
+    if (!text) return false;
     t_SpriteScript script;
     std::string error;
     if (!ParseSpriteScript(text, kRollFrames, kRollPathPoints, script, &error) ||

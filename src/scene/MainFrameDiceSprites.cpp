@@ -40,26 +40,26 @@ constexpr int kMaxFrames = 1024;
 
 }  // namespace
 
+std::unique_ptr<GLSprite2> CMainFrame::LoadScriptSprite(const char* file, std::string* error) {
+    const char* text = ArtText(m_pRes02.get(), file);
+    if (!text) return nullptr;
+    t_SpriteScript script;
+    if (!ParseSpriteScript(text, 1, kMaxFrames, script, error)) return nullptr;
+    return MakeScriptSprite(m_pScreen.get(), m_pRes02.get(), script, GL_BASE_ID_FIRST, error);
+}
+
 CMainFrame::StepResult CMainFrame::InitDXStepDice() {
     for (const DiceScript& d : kDiceScripts) {
-        const char* text = ExtractStreamRetry(m_pRes02.get(), d.file);
-        if (!text) {
-            NoteFailure();
-            Post(WM_CLOSE);
-            return STEP_FAILED;
-        }
-        t_SpriteScript script;
         std::string error;
-        std::unique_ptr<GLSprite2> sprite;
-        if (ParseSpriteScript(text, 1, kMaxFrames, script, &error))
-            sprite = MakeScriptSprite(m_pScreen.get(), m_pRes02.get(), script, GL_BASE_ID_FIRST, &error);
+        std::unique_ptr<GLSprite2> sprite = LoadScriptSprite(d.file, &error);
+        if (!sprite && error.empty()) return STEP_FAILED;
         if (!sprite) {
             const std::string member = std::string(d.rolling ? "m_pDiceRolling" : "m_pDice") + "[" +
                                        std::to_string(d.set) + "][" + std::to_string(d.die) + "]";
             return FailStep(("CMainFrame::InitDirectX " + member + " = new GLSprite2(... " + d.constant + ": " + error)
                                 .c_str());
         }
-        if (d.rolling) sprite->Play(0, script.frames - 1, 30, -1);
+        if (d.rolling) sprite->Play(0, sprite->GetFrameCount() - 1, 30, -1);
         (d.rolling ? m_pDiceRolling : m_pDice)[d.set][d.die].Assign(sprite.release());
     }
     for (int set = 0; set < 2; ++set)
@@ -78,12 +78,8 @@ CMainFrame::StepResult CMainFrame::InitDXStepDice() {
 
 CMainFrame::StepResult CMainFrame::CheckLaterScripts() {
     auto check = [this](const std::string& file, int minFrames, int maxFrames) {
-        const char* text = ExtractStreamRetry(m_pRes02.get(), file.c_str());
-        if (!text) {
-            NoteFailure();
-            Post(WM_CLOSE);
-            return STEP_FAILED;
-        }
+        const char* text = ArtText(m_pRes02.get(), file.c_str());
+        if (!text) return STEP_FAILED;
         t_SpriteScript script;
         std::string error;
         if (ParseSpriteScript(text, minFrames, maxFrames, script, &error) &&

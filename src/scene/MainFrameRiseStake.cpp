@@ -31,22 +31,13 @@ void ChooseFiles(float m, int* cong, int* mult) {
 
 bool CMainFrame::BuildRiseStakeSprite(t_OwnerPtr<GLSprite2>& holder, const std::string& file, const char* failText) {
     holder.Release();
-    const char* text = ExtractStreamRetry(m_pRes02.get(), file.c_str());
-    if (!text) {
-        NoteFailure();
-        Post(WM_CLOSE);
-        return false;
-    }
-    t_SpriteScript script;
     std::string error;
-    std::unique_ptr<GLSprite2> sprite;
-    if (ParseSpriteScript(text, 1, 1024, script, &error))
-        sprite = MakeScriptSprite(m_pScreen.get(), m_pRes02.get(), script, GL_BASE_ID_FIRST, &error);
+    std::unique_ptr<GLSprite2> sprite = LoadScriptSprite(file.c_str(), &error);
     if (!sprite) {
-        FailStep((std::string(failText) + " (" + file + ": " + error + ")").c_str());
+        if (!error.empty()) FailStep((std::string(failText) + " (" + file + ": " + error + ")").c_str());
         return false;
     }
-    sprite->Play(0, script.frames - 1, 30, -1);
+    sprite->Play(0, sprite->GetFrameCount() - 1, 30, -1);
     holder.Assign(sprite.release());
     return true;
 }

@@ -13,12 +13,11 @@ constexpr int kOwnBaseId = GLBaseID(1);
 
 }  // namespace
 
-// The archive text, or STEP_FAILED after the extraction's own box.
-static const char* StepText(CMainFrame& f, GLResource* archive, const char* file) {
+const char* CMainFrame::ArtText(GLResource* archive, const char* file) {
     const char* text = ExtractStreamRetry(archive, file);
     if (!text) {
-        CMainFrame::NoteFailure();
-        f.Post(WM_CLOSE);
+        NoteFailure();
+        Post(WM_CLOSE);
     }
     return text;
 }
@@ -31,7 +30,7 @@ static CMainFrame::StepResult ArtFailed(CMainFrame& f, const char* what, const c
 template <class Load>
 static CMainFrame::StepResult Art(CMainFrame& f, t_OwnerPtr<GLResource>& archive, const char* file, Load load,
                                   const char* what = "GLImage") {
-    const char* text = StepText(f, archive.get(), file);
+    const char* text = f.ArtText(archive.get(), file);
     if (!text) return CMainFrame::STEP_FAILED;
     return load(text) ? CMainFrame::STEP_NEXT : ArtFailed(f, what, file);
 }
@@ -44,7 +43,7 @@ static CMainFrame::StepResult Art(CMainFrame& f, t_OwnerPtr<GLResource>& archive
 
 template <class Table>
 static CMainFrame::StepResult Positions(CMainFrame& f, t_OwnerPtr<GLResource>& archive, const char* file, Table& table) {
-    const char* text = StepText(f, archive.get(), file);
+    const char* text = f.ArtText(archive.get(), file);
     if (!text) return CMainFrame::STEP_FAILED;
     std::string error;
     if (table.Load(text, &error)) return CMainFrame::STEP_NEXT;

@@ -15,6 +15,9 @@ struct t_MenuLayout {
     int extra[9] = {};                 // the tile menu's trailing ints
 };
 
+// A record's rectangle on the screen, the menu's origin added.
+inline RECT MenuRect(const t_ArtRecord& r, int x, int y) { return RECT{x + r.x, y + r.y, x + r.x + r.w, y + r.y + r.h}; }
+
 constexpr int ACTION_MENU_RECORDS = 16;
 constexpr int TILE_MENU_RECORDS = 23;
 

@@ -30,6 +30,12 @@ bool IsArtPicture(GLResource* archive, const std::string& entry, int* width, int
     return true;
 }
 
+bool CheckArtPictures(GLResource* archive, const std::vector<t_ArtRecord>& records, int n, std::string* error) {
+    for (int i = 0; i < n && i < int(records.size()); ++i)
+        if (!CheckPicture(archive, records[size_t(i)].entry, error)) return false;
+    return true;
+}
+
 bool LoadFacePool(GLScreen* screen, GLResource* archive, const char* text, t_IconPool& pool, std::string* error) {
     t_FaceArt art;
     if (!ParseFaceArt(text, "tpi_%03d.bmp", art, error)) return false;

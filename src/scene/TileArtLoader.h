@@ -25,6 +25,9 @@ struct t_ArtStrips {
 // The entry decodes as a picture; its size in width and height when given.
 bool IsArtPicture(GLResource* archive, const std::string& entry, int* width = nullptr, int* height = nullptr);
 
+// The entries of the first n records are pictures of the archive; else false and which not.
+bool CheckArtPictures(GLResource* archive, const std::vector<t_ArtRecord>& records, int n, std::string* error);
+
 // The face pool: four tile images per face of the text (views 0, 2, 3, 1 in that order of
 // creation), hidden, base id 0x2EF8.
 bool LoadFacePool(GLScreen* screen, GLResource* archive, const char* text, t_IconPool& pool, std::string* error);

@@ -9,8 +9,6 @@
 
 namespace {
 
-RECT At(const t_ArtRecord& r, int x, int y) { return RECT{x + r.x, y + r.y, x + r.x + r.w, y + r.y + r.h}; }
-
 // Where each box group starts in m_pBoxes, by mode and number of choices.
 int FirstBox(int mode, int n) {
     if (mode == t_TileMenu::CHI) return n == 2 ? 0 : n == 3 ? 2 : -1;
@@ -26,18 +24,14 @@ t_TileMenu::~t_TileMenu() { Release(); }
 bool t_TileMenu::Build(GLScreen* screen, GLResource* archive, const char* text, int x, int y, std::string* error) {
     t_MenuLayout layout;
     if (!ParseTileMenuLayout(text, layout, error)) return false;
-    for (int i = 0; i < 5; ++i)
-        if (!IsArtPicture(archive, layout.records[size_t(i)].entry)) {
-            if (error) *error = "no picture " + layout.records[size_t(i)].entry;
-            return false;
-        }
+    if (!CheckArtPictures(archive, layout.records, 5, error)) return false;
     Release();
     auto whole = [&](int i, int k) {
         const t_ArtRecord& r = layout.records[size_t(i)];
-        return new GLImage(GLBaseID(k), screen, At(r, x, y), archive, r.entry.c_str(), FALSE);
+        return new GLImage(GLBaseID(k), screen, MenuRect(r, x, y), archive, r.entry.c_str(), FALSE);
     };
     auto cut = [&](int i, int k) {
-        return new GLImage(GLBaseID(k), screen, At(layout.records[size_t(i)], x, y), m_pStrip.get(), 0,
+        return new GLImage(GLBaseID(k), screen, MenuRect(layout.records[size_t(i)], x, y), m_pStrip.get(), 0,
                            layout.cutY[size_t(i)], FALSE);
     };
     m_pShade[0] = whole(0, 0);
@@ -47,7 +41,7 @@ bool t_TileMenu::Build(GLScreen* screen, GLResource* archive, const char* text, 
     m_pShade[0]->SetAlpha(127);
     m_pShade[1]->SetAlpha(127);
     const t_ArtRecord& strip = layout.records[4];
-    m_pStrip = std::make_unique<GLImage>(GL_BASE_ID_FIRST, screen, At(strip, x, y), archive, strip.entry.c_str(), FALSE);
+    m_pStrip = std::make_unique<GLImage>(GL_BASE_ID_FIRST, screen, MenuRect(strip, x, y), archive, strip.entry.c_str(), FALSE);
     m_pChiHighlight = cut(5, 0);
     m_pGangHighlight = cut(6, 0);
     m_pChiTitle = cut(7, 0);

@@ -23,13 +23,9 @@ constexpr uint32_t kFaceA = 0xC00000;  // the top-left quarter of every face
 constexpr uint32_t kFaceB = 0x0000C0;  // the rest
 constexpr uint32_t kBlank = 0xF0F0F0;  // the blank tile
 
-// Faces are 8 x 10: the top-left 4 x 5 in kFaceA, the rest in kFaceB.
-platform::Bitmap Face();
-// The strip is 12 x 40 in four bands of 10 rows: band b coloured 0x101010 * (b + 1).
-platform::Bitmap Strip();
+// Faces are 8 x 10; the strip is 12 x 40 in four bands of 10 rows, band b coloured
+// StripBand(b).
 uint32_t StripBand(int b);
-
-std::string Bmp(const platform::Bitmap& b);
 
 struct Screen {
     explicit Screen(std::vector<archive::Entry> extra = {}, int depth = 32, int width = 160, int height = 120);

@@ -3,6 +3,8 @@
 // into both archives, so either reading of where a text lives finds it.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ namespace testart {
 constexpr uint32_t kTile = 0xF0E8D0;  // a blank tile
 constexpr uint32_t kBack = 0x206070;  // a face-down tile
 uint32_t FaceColour(int kind);        // the body of the face of a kind
+
+// A 24-bit bitmap file whose pixel (x, y) is f(x, y).
+std::string Bmp(int w, int h, const std::function<uint32_t(int, int)>& f);
 
 std::vector<archive::Entry> Entries();
 // Writes "resource/kova0001.wad" and "resource/kova0002.wad" in the working directory,
