@@ -62,13 +62,36 @@ public:
     long chats = 0;
 };
 
-void BM_LoopbackRoundTrip(benchmark::State& state) {
-    platform::TcpSocket listener;
-    listener.Listen("127.0.0.1", 0, 1);
-    setenv("KOVA_QOR_PORT", std::to_string(listener.LocalPort()).c_str(), 1);
+// Joins the table at `port` through the stand-in, then times a chat request until a data event
+// (a chat line when `chat`) has come back for it.
+void RoundTrips(benchmark::State& state, const std::string& port, const char* join, bool chat) {
+    setenv("KOVA_QOR_PORT", port.c_str(), 1);
     setenv("KOVA_QOR_UID", "bench", 1);
     setenv("KOVA_QOR_HOST", "127.0.0.1", 1);
     SetQORApiLibraryName(STANDIN_DIR "/QORAPI.DLL");
+    platform::MessageQueue& queue = platform::MessageQueue::ForThisThread();
+    platform::Window frame(queue, "KovaBench", "frame");
+    {
+        CountingCore core;
+        core.Start(frame, "kova0001", "TQORZone", "QORZone");
+        core.EnterSession(101, 15);
+        platform::MessageLoop loop(queue);
+        while (!core.joined) loop.PumpMessage();
+        if (join) core.SendToServer(join, static_cast<int>(std::strlen(join) + 1));
+        long& answers = chat ? core.chats : core.data;
+        for (auto _ : state) {
+            const long before = answers;
+            core.SendToServer("118 ping", 9);
+            while (answers == before) loop.PumpMessage();
+        }
+        state.SetItemsProcessed(state.iterations());
+    }
+    SetQORApiLibraryName(nullptr);
+}
+
+void BM_LoopbackRoundTrip(benchmark::State& state) {
+    platform::TcpSocket listener;
+    listener.Listen("127.0.0.1", 0, 1);
 
     // The table server: answers the greeting, then every request with one chat message.
     std::atomic<bool> stop{false};
@@ -93,24 +116,9 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
         }
     });
 
-    platform::MessageQueue& queue = platform::MessageQueue::ForThisThread();
-    platform::Window frame(queue, "KovaBench", "frame");
-    {
-        CountingCore core;
-        core.Start(frame, "kova0001", "TQORZone", "QORZone");
-        core.EnterSession(101, 15);
-        platform::MessageLoop loop(queue);
-        while (!core.joined) loop.PumpMessage();
-        for (auto _ : state) {
-            const long before = core.data;
-            core.SendToServer("118 ping", 9);
-            while (core.data == before) loop.PumpMessage();
-        }
-        state.SetItemsProcessed(state.iterations());
-        stop = true;
-    }
+    RoundTrips(state, std::to_string(listener.LocalPort()), nullptr, false);
+    stop = true;
     server.join();
-    SetQORApiLibraryName(nullptr);
 }
 BENCHMARK(BM_LoopbackRoundTrip)->UseRealTime();
 
@@ -123,27 +131,7 @@ void BM_TableServerChatRoundTrip(benchmark::State& state) {
         state.SkipWithError("the table server did not start");
         return;
     }
-    setenv("KOVA_QOR_PORT", port.c_str(), 1);
-    setenv("KOVA_QOR_UID", "bench", 1);
-    setenv("KOVA_QOR_HOST", "127.0.0.1", 1);
-    SetQORApiLibraryName(STANDIN_DIR "/QORAPI.DLL");
-    platform::MessageQueue& queue = platform::MessageQueue::ForThisThread();
-    platform::Window frame(queue, "KovaBench", "frame");
-    {
-        CountingCore core;
-        core.Start(frame, "kova0001", "TQORZone", "QORZone");
-        core.EnterSession(101, 15);
-        platform::MessageLoop loop(queue);
-        while (!core.joined) loop.PumpMessage();
-        core.SendToServer("107 0 bench", 12);
-        for (auto _ : state) {
-            const long before = core.chats;
-            core.SendToServer("118 ping", 9);
-            while (core.chats == before) loop.PumpMessage();
-        }
-        state.SetItemsProcessed(state.iterations());
-    }
-    SetQORApiLibraryName(nullptr);
+    RoundTrips(state, port, "107 0 bench", true);
 }
 BENCHMARK(BM_TableServerChatRoundTrip)->UseRealTime();
 #endif
