@@ -280,18 +280,11 @@ TEST_F(DispatchTest, LimitOutOfTheOwnPlayerStopsTheLog) {
 namespace {
 
 // Every route of a subsystem that is built is bound: a method renamed or given other
-// parameters would leave its slot empty without a build error. The scene's and the shop's
-// may still be missing; their names are printed for the log.
+// parameters would leave its slot empty without a build error. The shop's may still be
+// missing; the names are printed for the log.
 TEST_F(SessionFrameTest, RoutesOfTheBuiltSubsystemsAreBound) {
-    const std::set<std::string> notBuilt = {
-        "StartGame", "NextGame", "EndGame", "RestartGame", "MenFeng", "StoreMenFeng", "DealTile", "RollDice",
-        "StoreDice", "StoreDealtTiles", "TakeDealFromWallList", "LayOwnHand", "CurrentSeat", "DrawTile",
-        "DropTile", "RecruitTile", "BuHua", "BuGang", "TingPai", "HuaPai", "ShouNei", "MenQian", "ChiPai",
-        "PengPai", "MingGang", "AnGang", "HuPai", "HeJu", "Bonus", "RestoreTable", "HideEmptyWall",
-        "CloseClaimMenus", "LoadAnimateRiseStake", "ConvertPos", "PlaySound", "PlayBGM", "PlayObjectSound",
-        "PlayDropSound", "PlayPhraseSound", "StopBGM", "PlayRoomBGM", "ClearActionFlags", "ChooseDropIndex",
-        "HideDroppedSlot", "PutAwayDrawnFlower",                                                    // scene
-        "ShowToken", "ItemList", "ConfirmItem", "UpdateToken", "SelectTokenEnd", "CloseShopWindows"};  // shop
+    const std::set<std::string> notBuilt = {"ShowToken",   "ItemList",       "ConfirmItem",
+                                            "UpdateToken", "SelectTokenEnd", "CloseShopWindows"};
     std::string names;
     for (const auto& n : frame->m_vUnboundRoutes) {
         names += " " + n;

@@ -136,3 +136,22 @@ TEST_F(SessionFrameTest, BlockListKeepsTheFirst128Names) {
 }
 
 }  // namespace
+
+namespace {
+
+// The box comes unless the server closed the table or removed the player first; the window
+// stays, the game is over for this client.
+TEST_F(SessionFrameTest, DisconnectShowsItsBoxOnlyWhenTheServerSaidNothing) {
+    for (int show : {1, 0}) {
+        SCOPED_TRACE(show);
+        frame->m_bShowDisconnect = show;
+        frame->m_fPlaying.Set();
+        const size_t before = h.BoxTexts().size();
+        frame->OnServerDisconnect();
+        EXPECT_EQ(h.BoxTexts().size() - before, show ? 1u : 0u);
+        EXPECT_TRUE(frame->m_fPlaying.IsClear());
+    }
+    EXPECT_EQ(h.BoxTexts().front(), "與伺服器中斷連線。");
+}
+
+}  // namespace
