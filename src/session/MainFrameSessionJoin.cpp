@@ -53,6 +53,8 @@ CMainFrame::StepResult CMainFrame::InitStepNameLists() {
 }
 
 int CMainFrame::InitQORApi() {
+    // The library binds once per process: a binding held before goes first.
+    m_pQORApi.Release();
     m_pQORApi.Assign(new (std::nothrow) CCoreEventSink(*this));
     if (m_pQORApi.empty()) {
         MessageBox("Failed to create CQORCore m_pQORApi", session_text::HALL_TITLE, MB_ICONERROR);

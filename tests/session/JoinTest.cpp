@@ -119,6 +119,9 @@ TEST_F(SessionFrameTest, InitQORApiByKind) {
         EXPECT_EQ(frame->InitQORApi(), c.result);
         EXPECT_EQ(frame->m_fServerSession.IsSet(), c.serverSession);
     }
+    EXPECT_EQ(frame->InitQORApi(), -1);  // a second binding replaces the first (CreateSession again)
+    Kind("JoinSession");
+    EXPECT_EQ(frame->InitQORApi(), 0);
     SetQORApiLibraryName(RECORDER_DIR "/none/QORAPI.DLL");
     frame = std::make_unique<CMainFrame>();
     frame->SetAutoDelete(false);
