@@ -8,7 +8,8 @@
 
 namespace table {
 
-Connection::Connection(int id, int fd) : id_(id), fd_(fd), decoder_(kMaxClientMessage) {}
+Connection::Connection(int id, int fd, size_t maxQueued)
+    : id_(id), fd_(fd), maxQueued_(maxQueued), decoder_(kMaxClientMessage) {}
 
 Connection::~Connection() {
     if (fd_ >= 0) ::close(fd_);
@@ -16,7 +17,7 @@ Connection::~Connection() {
 
 bool Connection::Queue(const std::string& text) {
     if (overflowed_) return false;
-    if (out_.size() - sent_ + text.size() + 5 > kMaxQueued) {
+    if (out_.size() - sent_ + text.size() + 5 > maxQueued_) {
         overflowed_ = true;
         return false;
     }
@@ -42,7 +43,7 @@ bool Connection::Flush() {
     if (sent_ == out_.size()) {
         out_.clear();
         sent_ = 0;
-    } else if (sent_ > kMaxQueued) {
+    } else if (sent_ > maxQueued_) {
         out_.erase(0, sent_);
         sent_ = 0;
     }

@@ -15,7 +15,7 @@ public:
     static constexpr size_t kMaxQueued = 256 * 1024;
     static constexpr size_t kReadPerPass = 64 * 1024;
 
-    Connection(int id, int fd);
+    Connection(int id, int fd, size_t maxQueued = kMaxQueued);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -43,6 +43,7 @@ public:
 private:
     int id_;
     int fd_;
+    size_t maxQueued_;
     std::string out_;
     size_t sent_ = 0;
     bool overflowed_ = false;

@@ -62,6 +62,7 @@ struct TableConfig {
     std::vector<PlayerRecord> players;
     std::vector<ShopItem> items;
     int itemLimit = 3;          // purchases per cycle
+    bool drawSeats = true;      // the seat draw shuffles the seats (tests keep the joining order)
 
     int64_t TurnMs() const { return timeouts.turnMs >= 0 ? timeouts.turnMs : (params.time + 2) * 1000LL; }
     int64_t ClaimMs() const { return timeouts.claimMs >= 0 ? timeouts.claimMs : TurnMs(); }

@@ -8,9 +8,6 @@ namespace table {
 
 namespace {
 
-// Steps run per call before the engine hands control back to its caller.
-constexpr int kStepsPerRun = 4096;
-
 bool KeepsText(int code) { return code == CS_CHAT || code == CS_EMOTION || code == CS_JOIN || code == CS_HUPAI; }
 
 }  // namespace
@@ -156,8 +153,8 @@ void TableEngine::SetWait(Stage stage, unsigned waiting, int64_t ms) {
     if (waiting == 0) Expired();
 }
 
-void TableEngine::Run() {
-    for (int steps = 0; steps < kStepsPerRun && next_ != Next::None && !paused_; ++steps) {
+void TableEngine::Run(int steps) {
+    for (int done = 0; done < steps && next_ != Next::None && !paused_; ++done) {
         const Next n = next_;
         next_ = Next::None;
         switch (n) {
@@ -192,7 +189,7 @@ int64_t TableEngine::NextDeadline() const {
     return at;
 }
 
-void TableEngine::Tick(int64_t now) {
+void TableEngine::Tick(int64_t now, int steps) {
     now_ = now;
     if (paused_ && now_ >= pauseEnds_) EndPause();
     for (auto& p : players_) {
@@ -205,7 +202,7 @@ void TableEngine::Tick(int64_t now) {
     }
     if (!paused_ && deadline_ >= 0 && now_ >= deadline_) Expired();
     if (stage_ == Stage::Idle) MaybeStartGame();
-    Run();
+    Run(steps);
 }
 
 // A wait is over: everyone answered, or its time ran out.

@@ -68,8 +68,9 @@ public:
                       int64_t now);
     void Request(int conn, std::string_view text, int64_t now);
     void Disconnected(int conn, int64_t now);
-    // Deadlines that have passed, then the steps that are due.
-    void Tick(int64_t now);
+    // Deadlines that have passed, then at most `steps` of the steps that are due.
+    static constexpr int kStepsPerRun = 4096;
+    void Tick(int64_t now, int steps = kStepsPerRun);
     // When Tick should be called next: -1 none, a time at or before now when steps are due.
     int64_t NextDeadline() const;
     // The last game asked for (--games) is over and every human player has gone.
@@ -256,7 +257,7 @@ private:
     std::string CheckFans(int seat, const FanResult& fans, std::string_view claimed);
 
     // Driving.
-    void Run();
+    void Run(int steps = kStepsPerRun);
     void SetWait(Stage stage, unsigned waiting, int64_t ms);
     void Expired();
     void Schedule(Next n) { next_ = n; }

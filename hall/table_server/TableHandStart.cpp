@@ -34,7 +34,7 @@ void TableEngine::StartCycle() {
         Broadcast(Out(SC_NEXTGAME) << next.GetDealer() << next.GetDealerRepeat() << next.GetRoundWind()
                                    << next.GetRoundCount());
     }
-    for (size_t i = kSeats; i > 1; --i) {
+    for (size_t i = kSeats; i > 1 && config_.drawSeats; --i) {
         const size_t j = rng_.Below(static_cast<uint32_t>(i));
         std::swap(seats_[i - 1].player, seats_[j].player);
         std::swap(seats_[i - 1].mirror, seats_[j].mirror);

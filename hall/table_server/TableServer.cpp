@@ -1,6 +1,7 @@
 #include "table_server/TableServer.h"
 
 #include <poll.h>
+#include <sys/socket.h>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -9,8 +10,8 @@
 
 namespace table {
 
-TableServer::TableServer(const TableConfig& config, TrafficLog* log, std::ostream& diagnostics)
-    : log_(log), diag_(diagnostics), start_(std::chrono::steady_clock::now()), engine_(config, *this) {}
+TableServer::TableServer(const TableConfig& config, TrafficLog* log, std::ostream& diagnostics, Limits limits)
+    : log_(log), diag_(diagnostics), limits_(limits), start_(std::chrono::steady_clock::now()), engine_(config, *this) {}
 
 TableServer::~TableServer() = default;
 
@@ -36,7 +37,7 @@ void TableServer::Send(int conn, const std::string& text) {
     if (it == clients_.end() || it->second.dead) return;
     Client& c = it->second;
     if (log_) log_->Out(Who(c), text);
-    if (!c.connection->Queue(text)) c.dead = true;  // dropped after this pass: it stopped reading
+    c.connection->Queue(text);  // a full queue drops the client after this pass
 }
 
 void TableServer::Close(int conn) {
@@ -91,7 +92,7 @@ void TableServer::Poll(int maxWaitMs) {
         }
     }
     now = Now();
-    engine_.Tick(now);
+    engine_.Tick(now, kStepsPerPass);
     Sweep();
 }
 
@@ -104,8 +105,10 @@ void TableServer::AcceptNew() {
             if (log_) log_->Note("connection refused: too many connections");
             continue;
         }
+        if (limits_.socketBuffer > 0)
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &limits_.socketBuffer, sizeof limits_.socketBuffer);
         Client c;
-        c.connection = std::make_unique<Connection>(nextId_++, fd);
+        c.connection = std::make_unique<Connection>(nextId_++, fd, limits_.queueBytes);
         c.openedAt = Now();
         const int id = c.connection->Id();
         clients_.emplace(id, std::move(c));

@@ -26,8 +26,20 @@ public:
     static constexpr int kMaxConnections = 32;
     static constexpr int64_t kHelloMs = 10000;
     static constexpr int kBadFramesAllowed = 8;
+    // Steps of the table per pass: what computer players do between two passes stays small,
+    // so that clients read it as it comes.
+    static constexpr int kStepsPerPass = 200;
 
-    TableServer(const TableConfig& config, TrafficLog* log, std::ostream& diagnostics);
+    // The write queue bound of each client and, when not 0, its socket's send buffer (tests
+    // make a client that stops reading show at once).
+    struct Limits {
+        size_t queueBytes = Connection::kMaxQueued;
+        int socketBuffer = 0;
+    };
+
+    TableServer(const TableConfig& config, TrafficLog* log, std::ostream& diagnostics, Limits limits);
+    TableServer(const TableConfig& config, TrafficLog* log, std::ostream& diagnostics)
+        : TableServer(config, log, diagnostics, Limits()) {}
     ~TableServer() override;
 
     bool Listen(int port, std::string& error);
@@ -66,6 +78,7 @@ private:
 
     TrafficLog* log_;
     std::ostream& diag_;
+    Limits limits_;
     Listener listener_;
     Waker waker_;
     std::atomic<bool> stop_{false};

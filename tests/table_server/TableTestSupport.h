@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../rules/TileNotation.h"
 #include "table_server/MessageText.h"
 #include "table_server/TableEngine.h"
 
@@ -95,5 +97,55 @@ bool RunUntil(TableEngine& engine, int64_t& now, Done done, int limit = 200000) 
     for (int i = 0; i < limit && !done(); ++i) engine.Tick(++now);
     return done();
 }
+
+// A table whose first `humans` seats are human players driven by the test (connection
+// seat + 1, uid "u<seat>"), the others computer players; the seats keep the joining order.
+struct HumanTable {
+    explicit HumanTable(int humans, table::TableConfig base = ComputerTable(1, 0)) : humans(humans) {
+        base.computers = TableEngine::kSeats - humans;
+        base.startAtOnce = true;
+        base.drawSeats = false;
+        base.games = 1;
+        // Hands after the first are not answered by the test: their waits end soon.
+        base.timeouts.startMs = base.timeouts.sheetMs = 100;
+        config = base;
+        engine = std::make_unique<TableEngine>(config, out);
+        for (int s = 0; s < humans; ++s) {
+            const std::string uid = "u" + std::to_string(s);
+            engine->Hello(Conn(s), uid, "n" + std::to_string(s), "JoinSession", now);
+            Say(s, "107 0 join");
+            Say(s, "112 " + uid + " 1 1");
+        }
+    }
+    static int Conn(int seat) { return seat + 1; }
+    void Say(int seat, const std::string& text) { engine->Request(Conn(seat), text, ++now); }
+    void Tick(int n = 1) {
+        for (int i = 0; i < n; ++i) engine->Tick(++now);
+    }
+    // Starts the game with the first hand dealt from `front`, and lets every human finish
+    // its deal animation.
+    void Start(const std::vector<TileCode>& front, const std::vector<TileCode>& back = {}) {
+        engine->SetNextWall(front, back);
+        Tick();
+        for (int s = 0; s < humans; ++s) Say(s, "120");
+    }
+    const std::vector<std::string>& Got(int seat) { return out.sent[Conn(seat)]; }
+    // The win request a client sends: its own fan counts of the win it was offered.
+    std::string WinRequest(int seat) const {
+        return "131 " + table::FanCountText(engine->Mirror(seat).LastOffers().win.fans);
+    }
+    static std::string Tiles(int code, const std::vector<TileCode>& tiles) {
+        std::string text = std::to_string(code);
+        for (TileCode t : tiles) text += " " + std::to_string(t);
+        return text;
+    }
+
+    int humans;
+    table::TableConfig config;
+    CaptureOutput out;
+    std::unique_ptr<TableEngine> engine;
+    int64_t now = 0;
+    TileNotation n;
+};
 
 }  // namespace tabletest
