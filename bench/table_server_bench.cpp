@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "../tests/table_server/TestClient.h"
+#include "support/TestClient.h"
 #include "table_server/TableServer.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ReferenceChecker.h"
-#include "TileNotation.h"
 #include "rules/HandChecker.h"
+#include "support/TileNotation.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "TileNotation.h"
 #include "rules/HandChecker.h"
 #include "rules/TEVORule.h"
+#include "support/TileNotation.h"
 
 namespace {
 

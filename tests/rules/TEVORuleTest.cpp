@@ -3,9 +3,9 @@
 #include <functional>
 #include <sstream>
 
-#include "TileNotation.h"
 #include "rules/HandChecker.h"
 #include "rules/TEVORule.h"
+#include "support/TileNotation.h"
 
 namespace {
 

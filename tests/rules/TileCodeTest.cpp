@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "TileNotation.h"
 #include "rules/HandChecker.h"
 #include "rules/MeldRecord.h"
 #include "rules/TileCode.h"
+#include "support/TileNotation.h"
 
 TEST(TileCode, PredicatesOnCodes) {
     EXPECT_TRUE(IsSameKind(T1("5m"), T("5m 5m")[1]));

@@ -4,8 +4,8 @@
 #include <random>
 
 #include "ReferenceChecker.h"
-#include "TileNotation.h"
 #include "rules/HandChecker.h"
+#include "support/TileNotation.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <thread>
 
-#include "TestClient.h"
+#include "support/TestClient.h"
 #include "table_server/Script.h"
 #include "table_server/TableServer.h"
 

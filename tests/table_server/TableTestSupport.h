@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../rules/TileNotation.h"
+#include "support/TileNotation.h"
 #include "table_server/MessageText.h"
 #include "table_server/TableEngine.h"
 
