@@ -4,6 +4,7 @@
 
 #include "foundation/TraceLog.h"
 #include "frame/CMainFrame.h"
+#include "panels/PanelLog.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void CMainFrame::StatusPhrase(int pos, const char* text) {
 void CMainFrame::StatusSFX(int pos, int picture) {
     if (pos < 0 || pos > 3 || !m_SettingMenu.GetCheck(t_SettingMenu::PICTURE) || m_pSFXPool.empty()) return;
     const int pictures = m_pSFXPool->GetHeight() / 110;
-    if (picture < 0 || picture >= pictures) return;
+    if (picture < 0 || picture >= pictures) return panels::PanelLog("status picture %d dropped", picture);
     t_StatusMenu& panel = m_StatusMenu[pos];
     panel.HidePhrase();
     panel.ReleaseSFX();
@@ -48,7 +49,7 @@ void CMainFrame::StatusSFX(int pos, int picture) {
 
 void CMainFrame::StatusEmotion(int pos, int emotion, const char* text) {
     if (pos < 0 || pos > 3 || !m_SettingMenu.GetCheck(t_SettingMenu::BUBBLE)) return;
-    if (emotion < 0 || emotion >= t_EmotionMenu::kEmotions) return;
+    if (emotion < 0 || emotion >= t_EmotionMenu::kEmotions) return panels::PanelLog("emotion %d dropped", emotion);
     m_StatusMenu[pos].ReleaseSFX();
     m_StatusMenu[pos].ShowEmotion(emotion, text);
     TraceLog(0, "(StatusEmotion) pos = %d emotionstring = %s", pos, text ? text : "");

@@ -8,6 +8,7 @@
 #include "foundation/TraceLog.h"
 #include "cdx/CDXSurface.h"
 #include "frame/CMainFrame.h"
+#include "panels/PanelLog.h"
 #include "panels/PanelPictures.h"
 #include "panels/PanelText.h"
 #include "resource_library/CQorRes.h"
@@ -70,6 +71,7 @@ void CMainFrame::ShowStatusGuild(int pos, const t_UserRecord& r) {
 void CMainFrame::FillStatus(int pos, const char* uid) {
     if (pos < 0 || pos > 3 || !uid) {
         TraceLog(0, "(FillStatus: pos == %d %s)", pos, uid ? uid : "");
+        if (pos != -1) panels::PanelLog("status panel %d for %s dropped", pos, uid ? uid : "");
         return;
     }
     t_StatusMenu& panel = m_StatusMenu[pos];

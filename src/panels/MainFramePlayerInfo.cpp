@@ -7,6 +7,7 @@
 
 #include "foundation/TraceLog.h"
 #include "frame/CMainFrame.h"
+#include "panels/PanelLog.h"
 #include "panels/PanelText.h"
 
 namespace {
@@ -64,7 +65,7 @@ void CMainFrame::PlayerList(int gamers, int watchers, int computers, const char*
     const int total = gamers + watchers + computers;
     if (total <= 0 || !pairs) return;
     if (gamers < 0 || watchers < 0 || computers < 0 || 2 * total > nFields) {
-        TraceLog(0, "(PlayerList) %d people in %d fields: dropped", total, nFields);
+        panels::PanelLog("player list of %d people in %d fields dropped", total, nFields);
         return;
     }
     for (int i = 0; i < total; ++i) {
@@ -182,7 +183,10 @@ void CMainFrame::CountReadyGamers() {
 
 void CMainFrame::UserRecord(const char* uid, int result, int count, const char* const* pairs, int nFields) {
     if (!uid || result != 0) return;
-    if (count > nFields / 2) count = nFields / 2;
+    if (count < 0 || count > nFields / 2) {
+        panels::PanelLog("record of %s: %d items in %d fields, %d kept", uid, count, nFields, count < 0 ? 0 : nFields / 2);
+        count = count < 0 ? 0 : nFields / 2;
+    }
     t_UserRecord& record = m_mapRecord[uid];
     std::string blockName;
     for (int i = 0; pairs && i < count; ++i) {
@@ -197,7 +201,7 @@ void CMainFrame::UserRecord(const char* uid, int result, int count, const char* 
             record.values[key] = std::atoi(value);
             if (key == t_UserRecord::BLOCK_NAME) blockName = value;
         } else {
-            TraceLog(0, "(UserRecord) key %d dropped", key);
+            panels::PanelLog("record key %d of %s dropped", key, uid);
         }
     }
     if (Same(PanelsOwnUid(), PanelsChiefUid()) && !blockName.empty() && PanelsIsBlocked(blockName.c_str())) {
@@ -223,7 +227,10 @@ void CMainFrame::UserRecord(const char* uid, int result, int count, const char* 
 
 void CMainFrame::UserMedal(const char* uid, int result, int count, const char* const* ids, int nFields) {
     if (!uid || result != 0) return;
-    if (count > nFields) count = nFields;
+    if (count < 0 || count > nFields) {
+        panels::PanelLog("medals of %s: %d ids in %d fields, %d kept", uid, count, nFields, count < 0 ? 0 : nFields);
+        count = count < 0 ? 0 : nFields;
+    }
     std::vector<int> listed;
     for (int k = 0; ids && k < count && ids[k]; ++k) listed.push_back(std::atoi(ids[k]));
     t_UserMedal& medals = m_mapMedal[uid];

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "panels/PanelLayouts.h"
+#include "panels/PanelLog.h"
 #include "panels/PanelText.h"
 
 using namespace panels;
@@ -114,7 +115,10 @@ void t_PhraseMenu::SelectHotkey(int key) {
 }
 
 int t_PhraseMenu::Decode(int n, int* tone) {
-    if (n < 0) return -1;  // digits beyond an int: no phrase
+    if (n < 0) {  // digits beyond an int: no phrase
+        panels::PanelLog("phrase %d dropped", n);
+        return -1;
+    }
     int bank = n / 64;
     if (bank >= 2) bank = 0;
     int t = n % 64 / 16, emotion = n % 16 / 4, index = n % 4;

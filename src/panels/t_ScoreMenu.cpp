@@ -5,6 +5,7 @@
 #include "foundation/RC.h"
 #include "foundation/TraceLog.h"
 #include "panels/PanelLayouts.h"
+#include "panels/PanelLog.h"
 #include "panels/PanelText.h"
 #include "platform/Clock.h"
 
@@ -324,7 +325,7 @@ BOOL t_ScoreMenu::AddRow(const RECT& rc, int poolRow, int count) {
     const int h = m_rcRow.bottom - m_rcRow.top;
     GLImage* pool = m_pPool.get();
     if (!pool || h <= 0 || poolRow < 0 || (long long)(poolRow + 1) * h > pool->GetHeight()) {
-        TraceLog(0, "(AddRow) pool row %d has no caption", poolRow);
+        PanelLog("score row of pool row %d dropped: no caption there", poolRow);
         return TRUE;
     }
     if (m_RowList.GetCount() >= 80) return TRUE;
