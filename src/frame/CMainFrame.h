@@ -689,12 +689,21 @@ private:
     bool BuildRiseStakeSprite(t_OwnerPtr<GLSprite2>& holder, const std::string& file, const char* failText);
     void EndSeatDraw();
     int PanelShowing(const char* userId);
+    void FillPanelsBySeat();
     bool ComposeWind(int wind, int pos);
     void SeatDrawStep(int step);
     void StopTimer(UINT id);
     // The throw and raised-stake scripts read later, checked once at start-up.
     StepResult CheckLaterScripts();
     int PassOverTile() const;
+    void OpenScoreSheet();
+    bool AddScoreRow(const RECT& rc, int poolRow, int count);
+    bool AddDrawnHandRow(int pass);
+    void StartScoreCountdown();
+    // Open picture, phrase, list and query panels stay above a menu that opens.
+    void KeepPanelsOnTop();
+    void HideSettingButton();
+    void LogStakeLine();
 
     // ======== panels ========
 public:

@@ -27,7 +27,8 @@ void CMainFrame::ShowActionMenu() {
     m_ActionMenu.m_nSelected = t_ActionMenu::PASS;
     m_ActionMenu.AddToScreen();
     m_fActionMenuShown.Set();
-    // A claim on another seat's discard starts the turn countdown (Time - 1) once the panels land.
+    // A claim on another seat's discard has the table's time per move less a second.
+    if (!m_Rule.IsMyTurn()) m_InfoMenu.StartCountdown(m_ParaServer.Time - 1);
 }
 
 // The tile a passed win refers to: a robbed flower, else a robbed kong, else the discard.

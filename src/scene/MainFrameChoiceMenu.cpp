@@ -42,7 +42,14 @@ void CMainFrame::PopChiMenu() {
         }
     }
     m_TileMenu.Open(t_TileMenu::CHI, int(options.size()), codes, std::move(pictures));
-    // Open picture, phrase, list and query panels are brought above the menu once the panels land.
+    KeepPanelsOnTop();
+}
+
+void CMainFrame::KeepPanelsOnTop() {
+    if (m_PictureMenu.m_bShown) m_PictureMenu.BringToTop();
+    if (m_PhraseMenu.m_bShown) m_PhraseMenu.BringToTop();
+    if (m_ListMenu.m_bShown) m_ListMenu.BringToTop();
+    if (m_QueryMenu.m_bShown) m_QueryMenu.BringToTop();
 }
 
 void CMainFrame::PopGangMenu() {
@@ -93,6 +100,7 @@ void CMainFrame::PopGangMenu() {
         pictures.push_back(std::move(face));
     }
     m_TileMenu.Open(t_TileMenu::GANG, int(codes.size()), codes.data(), std::move(pictures));
+    KeepPanelsOnTop();
 }
 
 void CMainFrame::PickChiChoice() {

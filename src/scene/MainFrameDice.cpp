@@ -1,5 +1,7 @@
 // The dice: thrown from a seat they tumble along a path across the table, then three spinning
 // dice settle one by one on the values the server sent; a second later the deal begins.
+#include <cstdio>
+
 #include "foundation/TraceLog.h"
 #include "frame/CMainFrame.h"
 #include "platform/Clock.h"
@@ -93,9 +95,18 @@ void CMainFrame::AnimeDice() {
         SetTimer(TIMER_SEAT, 1000);
         return;
     }
-    // The raised-stake line of the red dice is written to the message log once the panels land.
+    if (m_nRollSet == 1) LogStakeLine();
     m_bDealAfterDice = true;
     SetTimer(TIMER_DICE, 1000);
+}
+
+// The red dice of a raised stake: the multiple in the message log, unless the own player may
+// not play here.
+void CMainFrame::LogStakeLine() {
+    if (m_fLimitOut.IsSet()) return;
+    char text[64];
+    std::snprintf(text, sizeof text, "今舖加碼 %.1f 倍", double(m_fMultiple < 0 ? 0.0f : m_fMultiple));
+    LogSystemLine(text, 0x0FF2F5);
 }
 
 void CMainFrame::ResetDice() {

@@ -9,6 +9,10 @@ int PointY(LPARAM lParam) { return int(short((lParam >> 16) & 0xFFFF)); }
 
 }  // namespace
 
+void CMainFrame::HideSettingButton() {
+    if (!m_SettingMenu.m_pButton.empty()) m_SettingMenu.m_pButton->DeActive();
+}
+
 void CMainFrame::LeaveChatMode() {
     if (m_fChatMode.IsClear()) return;
     m_fChatMode.Clear();
@@ -26,7 +30,7 @@ LRESULT CMainFrame::OnHandTileOver(WPARAM, LPARAM lParam) {
             own.RaiseTile(own.m_nSelection);
             break;
         }
-    // The setting panel's pop-up button is hidden here once the panels land.
+    HideSettingButton();
     return 0;
 }
 
@@ -51,6 +55,7 @@ LRESULT CMainFrame::OnTileMenuOver(WPARAM, LPARAM) {
         const int choice = m_TileMenu.ChoiceAt(at.x, at.y);
         if (choice >= 0) m_TileMenu.Select(choice);
     }
+    HideSettingButton();
     return 0;
 }
 
@@ -67,6 +72,7 @@ LRESULT CMainFrame::OnTileMenuClick(WPARAM, LPARAM) {
 LRESULT CMainFrame::OnActionMenuOver(WPARAM, LPARAM lParam) {
     if (m_fViewer.IsSet()) return 0;
     m_ActionMenu.Select(m_ActionMenu.SlotAt(PointX(lParam), PointY(lParam)));
+    HideSettingButton();
     return 0;
 }
 

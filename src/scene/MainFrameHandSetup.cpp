@@ -1,5 +1,7 @@
 // Opening and closing a hand on screen: the seat winds and the wall's break, the own deal,
 // the table cleared for the next hand, the end of a game, and a running hand restored.
+#include <cstring>
+
 #include "foundation/TraceLog.h"
 #include "frame/CMainFrame.h"
 #include "widgets/WidgetCodes.h"
@@ -80,7 +82,12 @@ void CMainFrame::RestartGame() {
     m_Rule.ResetTable();
     TableReset();
     for (t_Flag* f : {&m_fDeclare3, &m_fDeclare4, &m_fAutoPlay, &m_fPause, &m_fPauseUsed, &m_fHandLaid}) f->Clear();
-    // CS_READY for a full table's owner: sent once the player count of the player list lands.
+    // The owner of a full table says it is ready again; computer players are seated players.
+    const int seated = m_nPlayerCount[TEVOPlayer::GAMER] + m_nPlayerCount[TEVOPlayer::COMPUTER];
+    if (seated == 4 && std::strcmp(m_szUserName, m_szChief) == 0) {
+        TraceLog(0, "void CMainFrame::RestartGame() %s", "108");
+        SendRequest("%d", TEVOProtocol::CS_READY);
+    }
 }
 
 void CMainFrame::EndGame() {
@@ -98,7 +105,18 @@ void CMainFrame::EndGame() {
     ClearActionFlags();
     m_fDeclare3.Clear();
     m_fDeclare4.Clear();
-    // The owner's join panel or the waiting panel comes back here once the panels land.
+    // At a table whose owner accepts each player, the owner's join panel or the waiting panel
+    // comes back; while the cycle sheet is open, its finish does that.
+    if (m_ParaServer.Type != 1) return;
+    if (m_CycleMenu.m_bShown) {
+        m_fGameEnded.Set();
+        return;
+    }
+    if (m_fRemoved.IsSet()) return;
+    if (std::strcmp(m_szUserName, m_szChief) == 0)
+        OpenOwnerJoinMenu();
+    else if (m_PlayerType == TEVOPlayer::GAMER)
+        ReopenWaitMenu();
 }
 
 void CMainFrame::StoreDice(int n, const int* values, int red) {

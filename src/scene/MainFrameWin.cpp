@@ -1,6 +1,9 @@
 // The end of a hand on screen: a ready hand declared, a win, the hands and melds the server
 // restates so that every hand can be shown, and a drawn hand.
+#include <cstdio>
+
 #include "foundation/TraceLog.h"
+#include "foundation/WindName.h"
 #include "frame/CMainFrame.h"
 #include "widgets/WidgetCodes.h"
 
@@ -109,17 +112,70 @@ void CMainFrame::MenQian(int seat, int n, const int* records) {
     }
 }
 
+// The end-of-hand part of the score sheet common to a drawn hand and a win: names and zero
+// moneys, no rows, everything on top and shown; the rows follow.
+void CMainFrame::OpenScoreSheet() {
+    t_ScoreMenu& sheet = m_ScoreMenu;
+    for (int seat = 0; seat < 4; ++seat) {
+        auto nick = m_mapNickname.find(m_strSeatUID[seat]);
+        sheet.SetName(seat, nick == m_mapNickname.end() ? "" : nick->second.GetString());
+        sheet.SetMoney(seat, "0", FALSE);
+    }
+    sheet.ClearRows();
+    sheet.BringToTop();
+    sheet.ShowSheet();
+}
+
+bool CMainFrame::AddScoreRow(const RECT& rc, int poolRow, int count) {
+    if (poolRow < 0) return true;  // a fan with no caption row
+    if (m_ScoreMenu.AddRow(rc, poolRow, count)) return true;
+    FailStep("Failed to create GLImage ip");
+    return false;
+}
+
+// The last row of a hand without a winning total: the deal passes (+2) or stays (+3).
+bool CMainFrame::AddDrawnHandRow(int pass) {
+    const int base = m_ScoreMenu.RowOfFan(FAN_ITEMS - 1);
+    return base < 0 || AddScoreRow(m_ScoreMenu.m_rcRow, base + (pass > 0 ? 2 : 3), 0);
+}
+
+void CMainFrame::StartScoreCountdown() {
+    m_ScoreMenu.ShowRows();
+    m_ScoreMenu.SelectContinue();
+    m_ScoreMenu.StartCountdown(10);
+    SetTimer(TIMER_SCORE, 500);
+}
+
 void CMainFrame::HeJu(int reason, int pass) {
     if (reason < 0 || reason > FAN_ITEMS) return SceneDrop("HeJu", "reason is no fan item");
-    (void)pass;
     m_fHandOver.Set();
+    char wind[3][4] = {};
+    GetWindName(m_Rule.GetRoundWind(), wind[0]);
+    GetWindName(m_Rule.GetDealer(), wind[1]);
+    GetWindName(m_Rule.GetEastSeat(), wind[2]);
+    char info[64];
+    std::snprintf(info, sizeof info, "%s風%s局：門風%s", wind[0], wind[1], wind[2]);
+    m_ScoreMenu.SetInfo(info);
+    m_ScoreMenu.SetResult(reason == 0 ? (pass > 0 ? "和牌過莊" : "和牌連莊") : m_FanNames.GetName(reason));
     for (int s = 0; s < 4; ++s) RefreshHand(s);
-    // The score sheet's drawn-hand rows are filled here once the panels land.
+    OpenScoreSheet();
+    if (!AddDrawnHandRow(pass)) return;
+    StartScoreCountdown();
 }
 
 void CMainFrame::Bonus(int total, const int* counts, int pass) {
     if (!counts) return SceneDrop("Bonus", "no counts");
-    (void)total;
-    (void)pass;
-    // The score sheet's fan rows are filled here once the panels land.
+    OpenScoreSheet();
+    for (int i = 1; i <= 72; ++i)
+        if (counts[i] != 0 && !AddScoreRow(m_ScoreMenu.m_rcRow, m_ScoreMenu.RowOfFan(i - 1), counts[i])) return;
+    if (total != 0) {
+        if (!AddScoreRow(m_ScoreMenu.m_rcExtra, m_ScoreMenu.RowOfFan(FAN_ITEMS - 1),
+                         total > m_ParaServer.Tai ? m_ParaServer.Tai : total))
+            return;
+    } else if (!AddDrawnHandRow(pass)) {
+        return;
+    }
+    TraceLog(0, "******************** %s ********************", "Watch here to check bonus!!!");
+    TraceLog(0, "******************** %s ********************", "Bonus record end!!!");
+    StartScoreCountdown();
 }

@@ -49,6 +49,8 @@ SceneFrame::SceneFrame(bool load, int depth) : headless(testsupport::StartingAt(
     frame->m_pScreen->SetBackground(frame->m_pRes01.get(), "resource\\felt.bmp");
     frame->m_pQORApi.Assign(new SendingCore());
     for (int i = 1; i < FAN_SLOTS; ++i) frame->m_Score[i] = 1;
+    // Looking at the table with other art by hand: KOVA_SCENE_ART names its resource folder.
+    if (const char* art = std::getenv("KOVA_SCENE_ART")) UseArchives(art);
     if (load) {
         EXPECT_EQ(LoadArt(), CMainFrame::STEP_NEXT);
         EXPECT_TRUE(headless.BoxTexts().empty());
@@ -58,6 +60,12 @@ SceneFrame::SceneFrame(bool load, int depth) : headless(testsupport::StartingAt(
 SceneFrame::~SceneFrame() {
     frame.reset();
     SetQORApiLibraryName(nullptr);
+}
+
+void SceneFrame::UseArchives(const std::string& folder) {
+    frame->m_pRes01.Assign(new GLResource((folder + "/kova0001.wad").c_str()));
+    frame->m_pRes02.Assign(new GLResource((folder + "/kova0002.wad").c_str()));
+    frame->m_pScreen->SetBackground(frame->m_pRes01.get(), "resource\\back.bmp");
 }
 
 CMainFrame::StepResult SceneFrame::LoadArt() {
@@ -80,6 +88,30 @@ void SceneFrame::Seat(int mySeat, int dealer) {
     f.m_Rule.SetDealer(dealer);
     f.m_Rule.ResetTable();
     f.StartGame();
+}
+
+void SceneFrame::OpenHand(int dealer, const std::vector<int>& ownTiles) {
+    CMainFrame& f = *frame;
+    Seat(0, dealer);
+    // A later hand of the cycle: the dealer kept the deal once.
+    f.m_Rule.SetDrawKeepsDealer(true);
+    f.m_Rule.NextGame();
+    f.m_Rule.SetDealer(dealer);
+    f.m_Rule.SetCurrentSeat(dealer);
+    const int dice[3] = {3, 4, 5};
+    f.StoreDice(3, dice, 0);
+    f.MenFeng(0);
+    f.StoreDealtTiles(int(ownTiles.size()), ownTiles.data());
+    f.DealTile(int(ownTiles.size()), ownTiles.data());
+    f.RollDice(f.ConvertPos(dealer), dice);
+    f.TakeDealFromWallList();
+}
+
+void SceneFrame::FinishOpening() {
+    CMainFrame& f = *frame;
+    PlayUntil([&] { return f.m_fDiceRolling.IsClear() && f.m_fDiceReveal.IsClear() && !f.m_bDealAfterDice &&
+                           f.m_fDealing.IsClear() && f.m_fSorting.IsClear(); },
+              15000);
 }
 
 std::vector<std::string> SceneFrame::Sent() {

@@ -18,7 +18,15 @@ namespace scenetest {
 struct SceneFrame {
     // Builds the art (steps 1 to 23) unless told not to; the boxes of a failed step stay.
     explicit SceneFrame(bool load = true, int depth = 32);
+    // The archives of a resource folder in place of the test art (nothing built yet).
+    void UseArchives(const std::string& folder);
     ~SceneFrame();
+
+    // A hand opened as the server opens it: seated at seat 0 with `dealer` dealing (not a new
+    // cycle), dice 3 4 5, the own tiles dealt and the dice thrown from the dealer.
+    void OpenHand(int dealer, const std::vector<int>& ownTiles);
+    // Plays the dice, the deal and the sort to their end.
+    void FinishOpening();
 
     // Runs the scene's start-up steps 1 to 23; the first result that is not STEP_NEXT.
     CMainFrame::StepResult LoadArt();

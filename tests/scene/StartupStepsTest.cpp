@@ -52,6 +52,18 @@ TEST(SceneSteps, BuildEveryPlaceOfTheTable) {
         for (const std::string& unbound : f.m_vUnboundRoutes) EXPECT_NE(unbound, name);
 }
 
+// The default resource set of the hall's resource kit carries every text and picture of the
+// scene's steps, and they read as the steps expect.
+TEST(SceneSteps, TheDefaultResourceSetBuildsTheTable) {
+    const std::string folder = std::string(KOVA_BINARY_DIR) + "/hallroot/kova/resource";
+    if (!testsupport::Exists(folder + "/kova0001.wad")) GTEST_SKIP() << "no default resource set in " << folder;
+    SceneFrame t(false);
+    t.UseArchives(folder);
+    EXPECT_EQ(t.LoadArt(), CMainFrame::STEP_NEXT);
+    EXPECT_EQ(t.headless.BoxTexts(), std::vector<std::string>{});
+    EXPECT_TRUE(t.frame->m_IconPool.HasKind(KindOf(scenetest::Tile("h4"))));
+}
+
 struct Broken {
     const char* what;
     const char* entry;    // replaced
