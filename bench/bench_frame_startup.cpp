@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -63,13 +64,37 @@ GameFolder& Game() {
     return game;
 }
 
+// A table to join when start-up joins one (its step 5), through the session library's
+// environment; FALSE when one is needed and there is no table server.
+bool TableFor(std::unique_ptr<testsupport::ChildProcess>& server, std::vector<std::unique_ptr<testsupport::SetEnv>>& env) {
+    bool joins = false;
+    for (const auto& step : CMainFrame::GetStartupSteps().initialize) joins = joins || step.step == 5;
+    if (!joins) return true;
+#ifdef KOVA_TABLE_SERVER_PROGRAM
+    server = std::make_unique<testsupport::ChildProcess>(
+        std::vector<std::string>{KOVA_TABLE_SERVER_PROGRAM, "--port", "0"});  // seats free again after each run
+    const std::string port = server->ReadLine(10000);
+    if (port.empty()) return false;
+    env.push_back(std::make_unique<testsupport::SetEnv>("KOVA_QOR_PORT", port));
+    env.push_back(std::make_unique<testsupport::SetEnv>("KOVA_QOR_UID", "bench"));
+    return true;
+#else
+    return false;
+#endif
+}
+
 void BM_KovaHeadlessStartUp(benchmark::State& state) {
     GameFolder& game = Game();
+    std::unique_ptr<testsupport::ChildProcess> server;
+    std::vector<std::unique_ptr<testsupport::SetEnv>> env;
+    if (!TableFor(server, env)) return state.SkipWithError("start-up joins a table and there is no table server");
     testsupport::ChangeDir cwd(game.dir);
     testsupport::WriteFile(game.root / "script.txt", "startup\nclose\n");
     testsupport::ChildProcess lobby({KOVA_LOBBY_PROGRAM, "--no-start", "--alive", "0"});
     if (lobby.ReadLine(10000) != "kova-lobby: ready") return state.SkipWithError("the lobby stand-in did not start");
     for (auto _ : state) {
+        // A joiner of its own each time (the table keeps its seats).
+        testsupport::SetEnv uid("KOVA_QOR_UID", "bench" + std::to_string(state.iterations()));
         auto start = std::chrono::steady_clock::now();
         testsupport::ChildProcess kova({KOVA_PROGRAM, "--headless", "--transcript", "-",
                                         "--script", game.root / "script.txt"});
@@ -107,6 +132,14 @@ void BM_IdlePassWithRendering(benchmark::State& state) {
     Lobby lobby;
     CKovaApp app;
     if (!app.InitInstance()) return state.SkipWithError("the frame was not made");
+    // All the art and panels, but no session (its library and table are not this loop's cost).
+    auto& init = app.Frame()->m_StartupSteps.initialize;
+    const auto own = CMainFrame::FrameStartupSteps().initialize;
+    init.erase(std::remove_if(init.begin(), init.end(),
+                              [&](const CMainFrame::StartupStep& s) {
+                                  return std::none_of(own.begin(), own.end(), [&](const auto& o) { return o.run == s.run; });
+                              }),
+               init.end());
     while (headless.PumpReady() > 0) {
     }
     CMainFrame* frame = app.Frame();

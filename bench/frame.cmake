@@ -8,3 +8,7 @@ if(TARGET kova AND TARGET kova-lobby)
   target_compile_definitions(bench_frame_startup PRIVATE KOVA_PROGRAM="$<TARGET_FILE:kova>"
     KOVA_LOBBY_PROGRAM="$<TARGET_FILE:kova-lobby>")
 endif()
+if(TARGET kova-table-server)
+  add_dependencies(bench_frame_startup kova-table-server)
+  target_compile_definitions(bench_frame_startup PRIVATE KOVA_TABLE_SERVER_PROGRAM="$<TARGET_FILE:kova-table-server>")
+endif()
