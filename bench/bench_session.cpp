@@ -34,7 +34,7 @@ void BM_ServerMessageToHandler(benchmark::State& state) {
     std::string bonus = "198 12";
     for (int i = 0; i < 72; ++i) bonus += " 0";
     bonus += " 1";
-    const std::string messages[] = {"183 56", "181 2 183", "193 1 2 1 8 9 10 3 40 41 42 43", bonus};
+    const std::string messages[] = {"183 132", "181 2 183", "193 1 2 1 8 9 10 3 68 69 70 71", bonus};
     size_t i = 0;
     for (auto _ : state) {
         const std::string& m = messages[i++ % 4];
