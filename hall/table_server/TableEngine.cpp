@@ -213,7 +213,9 @@ void TableEngine::Expired() {
     switch (stage_) {
     case Stage::HandStart: HandStartDone(); break;
     case Stage::Flowers: {
-        const TileCode f = seats_[flowerSeat_].mirror.Rule().FindFlowerInHand(flowerSeat_);
+        TileCode f = 0;
+        for (TileCode t : seats_[flowerSeat_].tiles.hand)
+            if (f == 0 && IsFlower(t)) f = t;
         if (late) Note("flower timed out: seat " + std::to_string(flowerSeat_));
         if (f != 0) LayFlower(flowerSeat_, f);
         else Schedule(Next::FlowerNext);

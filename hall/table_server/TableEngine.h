@@ -114,6 +114,8 @@ private:
         int64_t closeAt = -1;
         int tone = 0;
         int token = 0, tokenRate = 1, purchases = 0;
+        double talk = 10;        // what it may still say at once (chat, phrases, pictures, emotions)
+        int64_t talkAt = 0;
         PlayerRecord record;
     };
 
@@ -203,6 +205,7 @@ private:
     bool ParseTiles(const Message& m, int n, TileCode* out) const;
 
     // Seat events (TableSeatEvents.cpp).
+    bool MayTalk(Player& p, std::string_view text);
     void OnChat(Player& p, std::string_view text);
     void OnPhrase(Player& p, const Message& m, int code);
     void OnTone(Player& p, const Message& m);

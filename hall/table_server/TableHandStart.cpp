@@ -108,9 +108,9 @@ void TableEngine::DealHand() {
         text[s] = o.str();
         lastTile_[s] = dealt[s].back();
     }
-    const std::string none = Out(SC_DEALTILE);
+    // A watcher has no tiles of its own, and the client takes no deal without tiles.
     for (auto& p : players_)
-        if (p->joined) SendTo(*p, p->seat >= 0 ? text[p->seat] : none);
+        if (p->joined && p->seat >= 0) SendTo(*p, text[p->seat]);
 }
 
 void TableEngine::OnHandStartAnswer(Player& p, int code) {

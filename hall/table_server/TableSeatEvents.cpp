@@ -1,5 +1,7 @@
 // Chat, voice phrases, pictures, tones and emotions echoed to the table; automatic play and
 // pause.
+#include <algorithm>
+
 #include "table_server/MessageText.h"
 #include "table_server/TableEngine.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 constexpr size_t kChatLimit = 200;    // bytes of a chat line or an emotion text
 constexpr int64_t kPauseMs = 60000;   // the clients count 59 seconds down
+constexpr double kTalkBurst = 10;     // messages echoed to the table at once ...
+constexpr double kTalkPerSecond = 2;  // ... and each second after
 
 bool IsLine(std::string_view s) {
     if (s.empty() || s.size() > kChatLimit) return false;
@@ -19,7 +23,21 @@ bool IsLine(std::string_view s) {
 
 }  // namespace
 
+// Everything a player says is sent to every client: a player who talks too fast is refused,
+// so that nobody fills the others' queues.
+bool TableEngine::MayTalk(Player& p, std::string_view text) {
+    p.talk = std::min(kTalkBurst, p.talk + static_cast<double>(now_ - p.talkAt) * kTalkPerSecond / 1000.0);
+    p.talkAt = now_;
+    if (p.talk < 1) {
+        Refuse(&p, text, "talking too fast");
+        return false;
+    }
+    p.talk -= 1;
+    return true;
+}
+
 void TableEngine::OnChat(Player& p, std::string_view text) {
+    if (!MayTalk(p, text)) return;
     if (!IsLine(text)) {
         Refuse(&p, text, "chat line empty, too long or with control bytes");
         return;
@@ -28,6 +46,7 @@ void TableEngine::OnChat(Player& p, std::string_view text) {
 }
 
 void TableEngine::OnPhrase(Player& p, const Message& m, int code) {
+    if (!MayTalk(p, m.rest)) return;
     int value = 0;
     if (p.seat < 0 || m.count != 1 || !ToInt(m.fields[0], value) || value < 0 || value > 9999) {
         Refuse(&p, m.rest, "phrase or picture without a seat or a number");
@@ -50,6 +69,7 @@ void TableEngine::OnTone(Player& p, const Message& m) {
 }
 
 void TableEngine::OnEmotion(Player& p, std::string_view text) {
+    if (!MayTalk(p, text)) return;
     const size_t blank = text.find(' ');
     int index = -1;
     const std::string_view words = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);

@@ -33,6 +33,7 @@ struct DiscardCase {
     bool seat1Wins, seat2Wins;
     std::vector<std::string> wins;  // SC_HUPAI messages everyone gets
     bool pung;                      // seat 2's pung is made
+    const char* nextHand;           // the SC_NEXTGAME after the hand, when it ended
 };
 
 class DiscardClaims : public ::testing::TestWithParam<DiscardCase> {};
@@ -68,13 +69,19 @@ TEST_P(DiscardClaims, DecidedByPriority) {
     }
     EXPECT_EQ(t.engine->Refusals(), 0);
     EXPECT_FALSE(t.out.Logged("differ")) << "the client's fan counts are the server's";
+    if (c.nextHand[0] != 0) {
+        // Every client recorded the winners: the deal passes as they compute it.
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(t.engine->Mirror(s).Rule().GetWinnerSeats().size(), c.wins.size());
+        t.Tick(200);
+        EXPECT_EQ(Starting(t.Got(0), "154"), std::vector<std::string>{c.nextHand});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiscardClaims,
-    ::testing::Values(DiscardCase{"WinBeatsPung", "CF", true, false, {"196 1"}, false},
-                      DiscardCase{"PungWhenTheWinIsPassed", "CF", false, false, {}, true},
-                      DiscardCase{"TwoWinnersOnOneDiscard", "CC", true, true, {"196 1", "196 2"}, false}),
+    ::testing::Values(DiscardCase{"WinBeatsPung", "CF", true, false, {"196 1"}, false, "154 1 0 0 0"},
+                      DiscardCase{"PungWhenTheWinIsPassed", "CF", false, false, {}, true, ""},
+                      DiscardCase{"TwoWinnersOnOneDiscard", "CC", true, true, {"196 1", "196 2"}, false, "154 1 0 0 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Claims, ChowOnlyByTheNextSeat) {
@@ -143,7 +150,27 @@ TEST(Claims, AddedKongRobbed) {
     EXPECT_GT(t.engine->SeatMoney(2), 0);
     EXPECT_LT(t.engine->SeatMoney(1), 0);
     EXPECT_EQ(t.engine->SeatMoney(0), 0);
+    EXPECT_EQ(t.engine->Mirror(2).Rule().GetWinnerSeats(), std::vector<int>{2});
     EXPECT_EQ(t.engine->Refusals(), 0);
+}
+
+// The dealer wins on the deal itself: a self-drawn win with its fourteenth tile, and the
+// dealer keeps the deal.
+TEST(Claims, DealerWinsOnTheDealAndKeepsTheDeal) {
+    HumanTable t(1);
+    TileNotation& n = t.n;
+    const std::vector<TileCode> seat0 = n("123m 456m 789m 123p 5p");
+    const TileCode last = n.One("5p");
+    t.Start(Deal({seat0, n("111s 222s 333s 44s EE"), n("555s 666s 777s 88s SS"), n("WWW NNN CCC FFF B"), {last}}));
+    ASSERT_TRUE(t.engine->Mirror(0).LastOffers().ziMo);
+    t.Say(0, t.WinRequest(0));
+    EXPECT_EQ(Starting(t.Got(0), "196"), std::vector<std::string>{HumanTable::Tiles(196, {0, last})});
+    const std::vector<std::string> bonus = Starting(t.Got(0), "198");
+    ASSERT_EQ(bonus.size(), 1u);
+    EXPECT_EQ(bonus[0].substr(bonus[0].size() - 2), " 0") << "the deal does not pass";
+    EXPECT_GT(t.engine->SeatMoney(0), 0);
+    t.Tick(200);
+    EXPECT_EQ(Starting(t.Got(0), "154"), std::vector<std::string>{"154 0 1 0 0"});
 }
 
 }  // namespace

@@ -89,6 +89,22 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"KickOutNobody", "111 nobody", "kick-out"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a player says goes to everyone: ten lines at once, then two a second.
+TEST(HostileRequests, TalkingTooFastIsRefused) {
+    HumanTable t(1);
+    for (int i = 0; i < 12; ++i) t.engine->Request(HumanTable::Conn(0), "118 hello", t.now);
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_CHAT).size(), 10u);
+    EXPECT_EQ(t.engine->Refusals(), 2);
+    t.now += 1000;
+    t.engine->Request(HumanTable::Conn(0), "204 0 1", t.now);  // not a request: refused as such
+    t.engine->Request(HumanTable::Conn(0), "138 5", t.now);
+    t.engine->Request(HumanTable::Conn(0), "118 again", t.now);
+    t.engine->Request(HumanTable::Conn(0), "118 and again", t.now);
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_PHRASE).size(), 1u);
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_CHAT).size(), 11u);
+    EXPECT_TRUE(t.out.Logged("talking too fast"));
+}
+
 TEST(HostileRequests, WrongFanCountsAreLoggedAndTheServersCountsUsed) {
     HumanTable t(2);
     TileNotation& n = t.n;
