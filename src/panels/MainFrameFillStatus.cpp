@@ -174,5 +174,6 @@ void CMainFrame::AssignSeat() {
     PanelsSetWindList(windList);
     m_fSeatsListed.Set();
     m_fSeatAnime.Set();
-    m_Rule.GetWall().insert(m_Rule.GetWall().end(), 136, 0);
+    // The seat draw starts from a full wall (a watcher's list was never emptied: no doubling).
+    m_Rule.GetWall().assign(136, 0);
 }

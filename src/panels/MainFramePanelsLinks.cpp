@@ -1,7 +1,6 @@
 // What the panels read and call of the frame, the table session and the table scene, in one
 // place: the failure convention, the builders' context, the cursor, the requests, and the
-// session's and scene's members and methods. Parts that are not on the branch yet answer
-// as an empty table would (the scene's seat draw and music are not on the branch yet).
+// session's and scene's members and methods.
 #include <cstring>
 
 #include "platform/Devices.h"
@@ -70,17 +69,16 @@ void CMainFrame::PanelsTableTexts(std::string* name, std::string* location, int*
 
 // ---- the table scene ----
 
-int CMainFrame::PanelsConvertPos(int seat) { return PosOf(seat); }
+int CMainFrame::PanelsConvertPos(int seat) { return ConvertPos(seat); }
+int CMainFrame::PanelsFindSeat(const char* uid) { return FindSeatByName(uid); }
+const char* CMainFrame::PanelsSelfName() { return GetSelfName(); }
+void CMainFrame::PanelsPlaySound(const char* wave) { PlaySound(wave); }
+void CMainFrame::PanelsPlayBGM(const char* wave) { PlayBGM(wave); }
+void CMainFrame::PanelsStopBGM() { StopBGM(); }
+void CMainFrame::PanelsPopAction() { PopAction(); }
 
-int CMainFrame::PanelsFindSeat(const char* uid) {
-    for (int seat = 0; uid && *uid && seat < 4; ++seat)
-        if (m_strSeatUID[seat] == uid) return seat;
-    return -1;
+// The seat draw reads who draws which wind from its second list and starts from its first step.
+void CMainFrame::PanelsSetWindList(const platform::CString* uids) {
+    for (int i = 0; i < 4; ++i) m_strWindDraw[i] = uids[i];
+    m_nSeatStep = 0;
 }
-
-const char* CMainFrame::PanelsSelfName() { return PanelsPlayerType() == 1 ? PanelsChiefUid() : PanelsOwnUid(); }
-void CMainFrame::PanelsPlaySound(const char* wave) { Hook(m_Hooks.PlaySound, wave); }
-void CMainFrame::PanelsPlayBGM(const char* wave) { Hook(m_Hooks.PlayBGM, wave); }
-void CMainFrame::PanelsStopBGM() {}
-void CMainFrame::PanelsPopAction() { Hook(m_Hooks.PopAction); }
-void CMainFrame::PanelsSetWindList(const platform::CString*) {}

@@ -24,6 +24,8 @@ void DrawFace(GLImage* face, GLImage* computerFace, int character, int faceCode)
         return;
     }
     CQorRes res;
+    // The hall's folder, as for the medals: the first face may come before any medal.
+    res.InitResPath("..\\");
     std::unique_ptr<platform::Bitmap> bmp(res.LoadCharBmp(character, faceCode % 100, 0));
     if (bmp) StretchOnto(face, *bmp, nullptr, nullptr);
 }

@@ -147,15 +147,31 @@ TEST_F(PlayerInfo, LeavingEmptiesOrKeepsThePanel) {
 }
 
 TEST_F(PlayerInfo, TheSeatAssignmentOrdersTheWindDraw) {
-    f.m_nDiceValues[0] = f.m_nDiceValues[1] = f.m_nDiceValues[2] = 1;
     const char* seats[4] = {"me", "bob", "cpu", "zed"};
     for (int s = 0; s < 4; ++s) f.m_strSeatUID[s] = seats[s];
     f.m_mapVoiceBank["cpu"] = 1;
-    const size_t wall = f.m_Rule.GetWall().size();
-    f.AssignSeat();
+    struct Case {
+        int dice[3];
+        std::vector<std::string> draw;  // who draws wind 0..3
+    } cases[] = {
+        {{1, 1, 1}, {"cpu", "zed", "me", "bob"}},  // r = 2: wind w by seat (w + 2) mod 4
+        {{1, 1, 2}, {"bob", "cpu", "zed", "me"}},  // r = 3 taken as 1: wind 0 by seat 1
+        {{1, 2, 3}, {"zed", "me", "bob", "cpu"}},  // r = 1 taken as 3
+        {{1, 2, 2}, {"me", "bob", "cpu", "zed"}},  // r = 0
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i) f.m_nDiceValues[i] = c.dice[i];
+        f.m_Rule.GetWall().assign(20, 5);  // a watcher's list is not emptied before
+        f.m_nSeatStep = 9;
+        f.AssignSeat();
+        std::vector<std::string> draw;
+        for (const platform::CString& uid : f.m_strWindDraw) draw.push_back(uid.str());
+        EXPECT_EQ(draw, c.draw) << c.dice[0] << c.dice[1] << c.dice[2];
+        EXPECT_EQ(f.m_Rule.GetWall(), std::vector<int>(136, 0));
+        EXPECT_EQ(f.m_nSeatStep, 0);
+    }
     EXPECT_TRUE(f.m_fSeatsListed.IsSet());
     EXPECT_TRUE(f.m_fSeatAnime.IsSet());
-    EXPECT_EQ(f.m_Rule.GetWall().size(), wall + 136);
     EXPECT_EQ(f.m_PhraseMenu.m_nSeatBank[2], 1);
     EXPECT_EQ(f.m_PhraseMenu.m_nSeatBank[3], 0);
 }
