@@ -9,7 +9,7 @@ namespace table {
 namespace {
 
 constexpr size_t kNameLimit = 32;  // uid and nickname bytes: the player list must fit a message
-constexpr int kMaxWatchers = 8;
+constexpr int kMaxPeople = 32;  // gamers and watchers together (the server's connections)
 constexpr int kRecordKeys = 48;
 
 bool IsToken(const std::string& s) {
@@ -119,7 +119,7 @@ TableEngine::HelloAnswer TableEngine::Hello(int conn, const std::string& uid, co
     } else if (finished_) {
         a.refusal = 102;
         a.text = "the table is closing";
-    } else if (static_cast<int>(players_.size()) >= kSeats + kMaxWatchers) {
+    } else if (static_cast<int>(players_.size()) >= kMaxPeople) {
         a.refusal = 100;
         a.text = "no more players";
     }
@@ -176,9 +176,11 @@ void TableEngine::OnJoin(Player& p, const Message& m) {
         return;
     }
     const int seat = Playing() ? -1 : FreeSeat();
-    if (seat < 0 && (config_.params.view != 1 || Count(TYPE_WATCHER) >= kMaxWatchers)) {
+    // Watchers as long as the player list, which every client receives, still fits a message.
+    const size_t listed = PlayerList().size() + p.uid.size() + p.nickname.size() + 2;
+    if (seat < 0 && (config_.params.view != 1 || listed + 1 > static_cast<size_t>(kMaxServerMessage))) {
         p.joined = true;
-        SendTo(p, Out(SC_KICKOUT) << "table full");
+        SendTo(p, Out(SC_KICKOUT) << "本桌已滿，請移駕別桌。");
         p.kicked = true;
         p.closeAt = now_ + 3000;
         return;

@@ -127,6 +127,25 @@ TEST(HostileRequests, WrongFanCountsAreLoggedAndTheServersCountsUsed) {
     EXPECT_EQ(wins, std::vector<std::string>{"196 1"});
 }
 
+// Watchers join as long as the player list every client gets still fits one message.
+TEST(Watchers, AsManyAsThePlayerListCarries) {
+    HumanTable t(1);
+    const std::string longName(28, 'x');
+    int conn = 100, accepted = 0;
+    for (;; ++conn) {
+        const std::string uid = "w" + std::to_string(conn) + longName;
+        ASSERT_EQ(t.engine->Hello(conn, uid, uid, "JoinSession", ++t.now).refusal, 0);
+        t.engine->Request(conn, "107 0 x", ++t.now);
+        if (!t.out.Of(conn, table::SC_KICKOUT).empty()) break;
+        ASSERT_EQ(t.out.Of(conn, table::SC_PLAYERTYPE), std::vector<std::string>{"162 1"});
+        ASSERT_LT(t.out.Of(conn, table::SC_PLAYERLIST).at(0).size(), 1024u);
+        ++accepted;
+    }
+    EXPECT_GE(accepted, 10);
+    t.Tick(3001);
+    EXPECT_NE(std::find(t.out.closed.begin(), t.out.closed.end(), conn), t.out.closed.end()) << "the one refused is let go";
+}
+
 TEST(LeavingMidHand, ReplacedByTheComputerAndTheGameGoesOn) {
     HumanTable t(1);
     StartJunkHand(t);
