@@ -186,6 +186,7 @@ void TableEngine::OnJoin(Player& p, const Message& m) {
         return;
     }
     (void)m;
+    if (ownerUid_.empty()) ownerUid_ = p.uid;
     p.type = seat < 0 ? TYPE_WATCHER : TYPE_GAMER;
     p.accepted = seat < 0 || config_.params.type != 1 || p.uid == ownerUid_;
     if (seat >= 0) {
@@ -193,7 +194,6 @@ void TableEngine::OnJoin(Player& p, const Message& m) {
         seats_[seat].player = &p;
         seats_[seat].mirror = ClientMirror(p.uid);
     }
-    if (ownerUid_.empty()) ownerUid_ = p.uid;
     for (auto& other : players_)
         if (other.get() != &p && other->joined) SendTo(*other, Out(SC_PLAYERJOIN) << p.uid << p.nickname << p.type);
     p.joined = true;

@@ -1,0 +1,146 @@
+// What the table does around the game: seat events echoed, records and medals from the
+// players file, the item shop, a table whose owner accepts each player, the command line.
+#include "TableTestSupport.h"
+#include "table_server/Options.h"
+
+namespace {
+
+using namespace tabletest;
+
+std::vector<TileCode> PlainDeal(TileNotation& n) {
+    std::vector<TileCode> front;
+    for (const char* hand : {"123s 456s 789s ESW C", "123m 456m 789m 11p F", "456p 789p 22s 33s 99m B",
+                             "111p 222p 333p 99s NW"}) {
+        const std::vector<TileCode> h = n(hand);
+        front.insert(front.end(), h.begin(), h.end());
+    }
+    front.push_back(n.One("N"));
+    return front;
+}
+
+TEST(SeatEvents, EchoedToTheTable) {
+    HumanTable t(1);
+    t.Start(PlainDeal(t.n));
+    const struct {
+        const char* request;
+        const char* echo;
+    } cases[] = {
+        {"118 hi there", "172 u0 hi there"}, {"138 70", "204 0 0 70"},   {"139 3", "205 0 3"},
+        {"140 2", "206 u0 2"},               {"219 4 so happy", "220 0 4 so happy"},
+        {"137", "203 0 1"},                  {"137", "203 0 0"},
+        {"137", ""},  // one pause per round wind
+    };
+    for (const auto& c : cases) {
+        const size_t before = t.Got(0).size();
+        t.Say(0, c.request);
+        if (c.echo[0] == 0) {
+            EXPECT_EQ(t.Got(0).size(), before) << c.request;
+            continue;
+        }
+        ASSERT_EQ(t.Got(0).size(), before + 1) << c.request;
+        EXPECT_EQ(t.Got(0).back(), c.echo);
+    }
+    // Automatic play: the computer plays the seat at once; switched off at the hand's end.
+    t.Say(0, "136");
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_AUTO), std::vector<std::string>{"202 0 1"});
+    EXPECT_FALSE(t.out.Of(HumanTable::Conn(0), table::SC_DROPTILE).empty()) << "the seat's discard was made";
+    ASSERT_TRUE(RunUntil(*t.engine, t.now, [&] { return t.engine->HandsPlayed() == 1; }));
+    t.Say(0, "136");
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_AUTO), (std::vector<std::string>{"202 0 1", "202 0 0"}));
+}
+
+TEST(Records, FromThePlayersFileAndDefaults) {
+    table::TableConfig config = ComputerTable(1, 0);
+    std::string error;
+    ASSERT_TRUE(table::ReadPlayers("# uid nickname money character guild medals\nu0 阿明 5000 7 3 9001 9002\n",
+                                   config.players, error))
+        << error;
+    HumanTable t(1, config);
+    const std::string list = t.out.Of(HumanTable::Conn(0), table::SC_PLAYERLIST).at(0);
+    EXPECT_NE(list.find("u0 阿明"), std::string::npos) << "the file's nickname is the table's";
+    const struct {
+        const char* query;
+        const char* answer;
+    } cases[] = {
+        {"112 u0 5 1 21 23 29 22", "164 u0 0 5 1 5000 21 7 23 3 29 700 22 阿明"},
+        {"114 u0", "166 u0 0 2 9001 9002"},
+        {"112 cpu-1 2 1 21", "164 cpu-1 0 2 1 100000 21 -1"},
+        {"112 nobody 1 1", "164 nobody 1"},
+        {"114 nobody", "166 nobody 1"},
+    };
+    for (const auto& c : cases) {
+        t.Say(0, c.query);
+        EXPECT_EQ(t.Got(0).back(), c.answer) << c.query;
+    }
+}
+
+TEST(ItemShop, OfferPurchaseAndLimit) {
+    table::TableConfig config = ComputerTable(1, 0);
+    config.items = {{"gem", 7, 2, 100}};
+    config.itemLimit = 1;
+    HumanTable t(1, config);
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_ITEMLIST), std::vector<std::string>{"215 0 1 1 gem 7 2 100"});
+    t.Start(PlainDeal(t.n));  // its 120 waits for the offer's end
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_BUHUAEND).size(), 0u);
+    t.Say(0, "145 7");
+    t.Say(0, "146");
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_CONFIRM), std::vector<std::string>{"216 145 0 1"});
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_UPDATETOKEN).back(), "218 1");
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_SHOWTOKEN).back().substr(0, 16), "214 u0 7 2 100 0");
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_SELECTTOKENEND).size(), 1u);
+    t.Say(0, "120");
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_BUHUAEND).size(), 1u) << "the hand goes on";
+    t.Say(0, "112 u0 1 1");
+    EXPECT_EQ(t.Got(0).back(), "164 u0 0 1 1 99900");
+    t.Say(0, "145 7");  // outside the offer
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_CONFIRM).back(), "216 145 0 0");
+}
+
+TEST(OwnersConsent, AJoinerSitsOnceAccepted) {
+    table::TableConfig config = ComputerTable(1, 0);
+    config.params.type = 1;
+    HumanTable t(2, config);
+    t.Tick(10);
+    EXPECT_TRUE(t.out.Of(HumanTable::Conn(0), table::SC_STARTGAME).empty()) << "u1 waits for the owner";
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_PLAYERJOIN), std::vector<std::string>{"158 u1 n1 0"});
+    t.Say(1, "103 u0");  // only the owner answers
+    EXPECT_EQ(t.engine->Refusals(), 1);
+    t.Say(0, "103 u1");
+    EXPECT_EQ(t.out.Of(HumanTable::Conn(1), table::SC_ACCEPT).size(), 1u);
+    t.Tick(10);
+    EXPECT_FALSE(t.out.Of(HumanTable::Conn(0), table::SC_STARTGAME).empty());
+}
+
+TEST(CommandLine, OptionsAndTheirErrors) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;  // empty: accepted
+    } cases[] = {
+        {{"--port", "0", "--computers", "3", "--games", "2", "--seed", "9", "--di", "2"}, ""},
+        {{"--help"}, ""},
+        {{"--computers", "5"}, "--computers wants a number from 0 to 4"},
+        {{"--di", "10", "--tai", "5"}, "--di must not be above --tai"},
+        {{"--players", "/nonexistent/players"}, "cannot read"},
+        {{"--name", "two words"}, "without blanks"},
+        {{"--port"}, "missing value"},
+        {{"--bogus", "1"}, "unknown option"},
+    };
+    for (const auto& c : cases) {
+        table::Options o;
+        std::string error;
+        const bool ok = table::ParseOptions(c.args, o, error);
+        EXPECT_EQ(ok, c.error[0] == 0) << c.args[0] << ": " << error;
+        if (!ok) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+    table::Options o;
+    std::string error;
+    ASSERT_TRUE(table::ParseOptions({"--port", "0", "--computers", "3", "--di", "2"}, o, error));
+    EXPECT_EQ(o.port, 0);
+    EXPECT_EQ(o.config.computers, 3);
+    EXPECT_TRUE(o.config.startAtOnce);
+    EXPECT_EQ(o.config.params.di, 2);
+}
+
+}  // namespace
