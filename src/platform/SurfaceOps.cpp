@@ -168,11 +168,6 @@ bool Blit(const Surface& src, const RECT& srcRect, Surface& dst, int x, int y, b
     return true;
 }
 
-bool KeyMatches(uint32_t pixel, int bits, uint32_t key) {
-    if (bits == 15 || bits == 16) return (pixel & 0xFFFF) == key;
-    return (pixel & 0xFFFFFF) == key;
-}
-
 }  // namespace
 
 bool IntersectRect(const RECT& a, const RECT& b, RECT* out) {
@@ -285,6 +280,89 @@ bool StretchKeyed(const Surface& src, const RECT& srcRect, Surface& dst, const R
     return StretchImpl(src, srcRect, dst, dstRect, key, clip);
 }
 
+namespace {
+
+struct Pixel24 {
+    uint8_t b[3];
+};
+
+// n pixels of a row written in reverse order: dp[i] = sp[n - 1 - i].
+template <typename T>
+void ReversedRow(const uint8_t* sp, uint8_t* dp, int n, bool keyed, uint32_t key, uint32_t keyMask) {
+    int i = 0;
+#if defined(__SSE2__)
+    const int perBlock = 16 / int(sizeof(T));
+    const __m128i k = sizeof(T) == 2 ? _mm_set1_epi16(int16_t(key)) : _mm_set1_epi32(int32_t(key));
+    const __m128i m = _mm_set1_epi32(int32_t(keyMask));
+    for (; i + perBlock <= n; i += perBlock) {
+        // The block that ends where this one begins, counted from the row's end.
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + size_t(n - i - perBlock) * sizeof(T)));
+        if (sizeof(T) == 4) {
+            v = _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3));
+        } else {
+            v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
+            v = _mm_shufflehi_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
+            v = _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2));
+        }
+        __m128i* out = reinterpret_cast<__m128i*>(dp + size_t(i) * sizeof(T));
+        if (keyed) {
+            const __m128i d = _mm_loadu_si128(out);
+            const __m128i eq = sizeof(T) == 2 ? _mm_cmpeq_epi16(v, k) : _mm_cmpeq_epi32(_mm_and_si128(v, m), k);
+            v = _mm_or_si128(_mm_and_si128(eq, d), _mm_andnot_si128(eq, v));
+        }
+        _mm_storeu_si128(out, v);
+    }
+#endif
+    for (; i < n; ++i) {
+        const T p = LoadPixel<T>(sp + size_t(n - 1 - i) * sizeof(T));
+        if (!keyed || (uint32_t(p) & keyMask) != key) StorePixel<T>(dp + size_t(i) * sizeof(T), p);
+    }
+}
+
+void ReversedRow24(const uint8_t* sp, uint8_t* dp, int n, bool keyed, uint32_t key) {
+    for (int i = 0; i < n; ++i) {
+        const uint8_t* p = sp + size_t(n - 1 - i) * 3;
+        if (!keyed || LoadPixel24(p) != key) std::memcpy(dp + size_t(i) * 3, p, 3);
+    }
+}
+
+// The visible part v of the destination, row by row: the source row of each destination row
+// and the source columns that land in v (reversed when mirrored left to right).
+template <typename T>
+void MirrorRows(const Surface& src, const RECT& s, Surface& dst, int x, int y, const RECT& v, Mirror mirror,
+                bool keyed, uint32_t key, uint32_t keyMask) {
+    const int w = s.right - s.left, h = s.bottom - s.top, n = v.right - v.left;
+    const bool lr = mirror == Mirror::LeftRight;
+    // Columns of the source that reach v: for a left-right mirror, destination column dx takes
+    // source column s.left + w - 1 - (dx - x), so v's columns run backwards from there.
+    const int firstCol = lr ? s.left + w - 1 - (v.right - 1 - x) : s.left + (v.left - x);
+    for (int dy = v.top; dy < v.bottom; ++dy) {
+        const int r = dy - y;
+        const uint8_t* sp = src.Row(mirror == Mirror::UpDown ? s.top + h - 1 - r : s.top + r) + size_t(firstCol) * sizeof(T);
+        uint8_t* dp = dst.Row(dy) + size_t(v.left) * sizeof(T);
+        if constexpr (sizeof(T) == 3) {
+            if (lr) {
+                ReversedRow24(sp, dp, n, keyed, key);
+                continue;
+            }
+            if (keyed) {
+                for (int i = 0; i < n; ++i)
+                    if (LoadPixel24(sp + size_t(i) * 3) != key) std::memcpy(dp + size_t(i) * 3, sp + size_t(i) * 3, 3);
+                continue;
+            }
+            CopyRow(dp, sp, size_t(n) * 3);
+        } else if (lr) {
+            ReversedRow<T>(sp, dp, n, keyed, key, keyMask);
+        } else if (keyed) {
+            KeyedRow<T>(sp, dp, n, key, keyMask);
+        } else {
+            CopyRow(dp, sp, size_t(n) * sizeof(T));
+        }
+    }
+}
+
+}  // namespace
+
 bool CopyMirrored(const Surface& src, const RECT& srcRect, Surface& dst, int x, int y, Mirror mirror,
                   uint32_t key, const RECT* clip) {
     if (!Valid(src) || !Valid(dst) || src.Format() != dst.Format()) return false;
@@ -300,17 +378,19 @@ bool CopyMirrored(const Surface& src, const RECT& srcRect, Surface& dst, int x, 
     RECT d{x, y, x + w, y + h};
     RECT v;
     if (!IntersectRect(d, c, &v)) return false;
+    // A surface mirrored onto itself reads from a copy, so no pixel is read after it was written.
+    if (&src == &dst) {
+        Surface copy(w, h, src.Format());
+        Copy(src, s, copy, 0, 0, nullptr);
+        return CopyMirrored(copy, RECT{0, 0, w, h}, dst, x, y, mirror, key, clip);
+    }
     const int bits = src.Format().bits;
-    for (int dy = v.top; dy < v.bottom; ++dy) {
-        int r = dy - y;
-        int sy = mirror == Mirror::UpDown ? s.top + h - 1 - r : s.top + r;
-        for (int dx = v.left; dx < v.right; ++dx) {
-            int col = dx - x;
-            int sx = mirror == Mirror::LeftRight ? s.left + w - 1 - col : s.left + col;
-            uint32_t p = GetPixel(src, sx, sy);
-            if (key != kNoColorKey && KeyMatches(p, bits, key)) continue;
-            PutPixel(dst, dx, dy, p);
-        }
+    const bool keyed = key != kNoColorKey;
+    switch (bits) {
+    case 15:
+    case 16: MirrorRows<uint16_t>(src, s, dst, x, y, v, mirror, keyed && key <= 0xFFFF, key, 0xFFFF); break;
+    case 24: MirrorRows<Pixel24>(src, s, dst, x, y, v, mirror, keyed && key <= 0xFFFFFF, key, 0xFFFFFF); break;
+    default: MirrorRows<uint32_t>(src, s, dst, x, y, v, mirror, keyed && key <= 0xFFFFFF, key, 0xFFFFFF); break;
     }
     return true;
 }

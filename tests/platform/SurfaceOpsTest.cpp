@@ -113,6 +113,24 @@ TEST(SurfaceOps, TableAtEveryDepthWithPaddedPitches) {
     }
 }
 
+TEST(SurfaceOps, AMirrorOntoItsOwnSurfaceReadsTheOriginal) {
+    // Overlapping source and destination: every pixel comes from the picture as it was before.
+    for (const auto& f : kFormats)
+        for (Mirror m : {Mirror::LeftRight, Mirror::UpDown}) {
+            SCOPED_TRACE(f.bits);
+            Surface s = Padded(24, 20, f, 4);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 24; ++x) PutPixel(s, x, y, SrcValue(x % 4, y % 4, f) ^ uint32_t(x * 7 + y));
+            const Surface before = s;
+            EXPECT_TRUE(CopyMirrored(s, RECT{0, 0, 20, 16}, s, 3, 2, m));
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 20; ++x) {
+                    const int sx = m == Mirror::LeftRight ? 19 - x : x, sy = m == Mirror::UpDown ? 15 - y : y;
+                    ASSERT_EQ(GetPixel(s, 3 + x, 2 + y), GetPixel(before, sx, sy)) << x << "," << y;
+                }
+        }
+}
+
 TEST(SurfaceOps, KeyMatchesOnlyTheColourBits) {
     // At 32 bits the fourth byte does not count, and a key with bits above 23 never matches.
     Surface src(1, 1, PixelFormat::XRGB8888()), dst(1, 1, PixelFormat::XRGB8888());
