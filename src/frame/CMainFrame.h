@@ -651,7 +651,7 @@ public:
     bool m_bDealAfterDice = false;  // the dice have settled and the deal is due (timer 107)
     std::minstd_rand m_DealOrientation;  // which dealt faces come upside down
     int m_nSeatStep = 0;
-    platform::CString m_strWindList[4];  // list 2 of the seat draw: who draws wind i
+    platform::CString m_strWindDraw[4];  // list 2 of the seat draw: who draws wind i
 
     t_OwnerPtr<cdx::CDXSoundBuffer> m_pSoundBuffer, m_pBGMBuffer;
     t_OwnerPtr<cdx::CDXSoundBuffer> m_pObjectBuffer[4], m_pDropBuffer[4], m_pPhraseBuffer[4];

@@ -58,8 +58,8 @@ void CMainFrame::SeatDrawStep(int step) {
         break;
     case 2:
         for (int i = 0; i < 4; ++i) {
-            const int j = PanelShowing(m_strWindList[i]);
-            if (j < 0) TraceLog(0, "(AnimeSeat:ParameterAnimeSeat::FRONT1 %s not found)", m_strWindList[i].GetString());
+            const int j = PanelShowing(m_strWindDraw[i]);
+            if (j < 0) TraceLog(0, "(AnimeSeat:ParameterAnimeSeat::FRONT1 %s not found)", m_strWindDraw[i].GetString());
             if (!ComposeWind(i, j)) return;
         }
         PlaySound("sound\\m04.wav");
@@ -74,8 +74,8 @@ void CMainFrame::SeatDrawStep(int step) {
         m_fWaitStatusPanels.Set();
         FillPanelsBySeat();
         for (int i = 0; i < 4; ++i) {
-            const int j = PanelShowing(m_strWindList[i]);
-            if (j < 0) TraceLog(0, "(AnimeSeat:ParameterAnimeSeat::EMPTY %s not found)", m_strWindList[i].GetString());
+            const int j = PanelShowing(m_strWindDraw[i]);
+            if (j < 0) TraceLog(0, "(AnimeSeat:ParameterAnimeSeat::EMPTY %s not found)", m_strWindDraw[i].GetString());
             if (!ComposeWind(i, j)) return;
         }
         break;
@@ -87,7 +87,7 @@ void CMainFrame::SeatDrawStep(int step) {
     case 5:
         m_fWaitStatusPanels.Clear();
         m_SeatWindCtrl.Hide();
-        RollDice(PanelShowing(m_strWindList[0]), &m_nDice[0]);
+        RollDice(PanelShowing(m_strWindDraw[0]), &m_nDice[0]);
         break;
     case 6:
         if (m_nDiceSet == 1) LogStakeLine();
