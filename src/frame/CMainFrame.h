@@ -82,6 +82,13 @@ struct KeyHit;
 #include "platform/CString.h"
 
 // ---- includes: shop
+#include "frame/CrystalMapReader.h"
+#include "shop/BuyConf.h"
+#include "shop/BuyFail.h"
+#include "shop/CDelayTask.h"
+#include "shop/ShopRoutes.h"
+#include "shop/TokenInfo.h"
+#include "shop/TokenMenu.h"
 
 class CMainFrame : public platform::FrameWindow {
 public:
@@ -955,4 +962,87 @@ public:
     static MessageEntries ShopMessageEntries();
     static StartupSteps ShopStartupSteps();
     static void ShopHooks(Hooks& hooks);
+
+    // (token name, graphic caption) pairs of "resource\crystalmap.ini", in file order.
+    using CrystalMap = std::vector<CrystalPair>;
+
+    // Initialize 6, order 20: the menu and the two popups made and placed, the crystal map read.
+    StepResult InitStepShop();
+
+    // ---- server messages (the fields after the code, checked here again) ----
+    void ShowToken(const char* const* fields, int count);  // 214
+    void ItemList(const char* const* fields, int count);   // 215
+    void ConfirmItem(int result);                          // 216, after 145 and 0
+    void SelectTokenEnd();                                 // 217
+    void UpdateToken(int used);                            // 218
+    // The first turn of the hand: the menu and both popups close, the offer is over.
+    void CloseShopWindows();
+
+    // ---- the offer ----
+    // The sort animation's end: CS_SORTEND when the table sells nothing, else the offer
+    // (menu or the two log lines and CS_SELECTITEMEND) with its countdown.
+    void CrystalOffer();
+    // The caption of the first crystal-map pair of that name (valid until the next call), or
+    // null.
+    const char* QueryTokenGraphic(const char* name);
+    BOOL GetTokenImage(int id, std::string& file, int& width, int& height) const;
+    BOOL GetTokenInfo(int id, char* name52, int* rate, int* cost) const;
+    void BuyTokenConfirm();
+    void SendTokenBuy();
+    void SendTokenSelectEnd();
+    void StatusToken(int pos, const char* file, int width, int height, int id, int rate, int cost);
+    // While the countdown still runs: the player's choice counts.
+    bool IsOfferCounting() const;
+    // The countdown ended before its time and its reference given back; nothing is sent.
+    void EndDelayTask();
+    // The item list, its pictures and the menu's slots emptied.
+    void DeleteTokenGraphics();
+    BOOL EscapeShopPopup();  // Escape: at most one of the three
+    BOOL TabShop();          // Tab: the menu's keyboard focus; TRUE when the menu is active
+
+    // ---- notification handlers ----
+    LRESULT OnTokenMenuLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTokenSlot1Buy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTokenSlot2Buy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTokenSlot3Buy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTokenMenuCancel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTokenMenuKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTokenMenuKeyUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuyFailLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuyFailLButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuyFailKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuyFailKeyUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuyConfOK(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuyConfCancel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShopNothing(WPARAM wParam, LPARAM lParam);
+    // Every shop button's key-down and key-up: a key-up acts only as Enter on the button on
+    // which Enter went down (Escape and Tab are the frame's commands).
+    template <int Id>
+    LRESULT OnShopKeyDown(WPARAM wParam, LPARAM lParam);
+    template <int Id>
+    LRESULT OnShopKeyUp(WPARAM wParam, LPARAM lParam);
+
+    TokenMenu m_TokenMenu;
+    BuyConf m_BuyConf;
+    BuyFail m_BuyFail;
+    CrystalMap m_CrystalMap;
+    std::vector<TokenInfo> m_vTokens;  // the items the server lists, in its order
+    CDelayTask* m_pDelayTask = nullptr;  // the offer's countdown; the frame holds one reference
+    int m_nTokenUsageInQuan = 0;  // purchases allowed in this cycle
+    int m_nTokenRemain = 0;       // purchases left in this cycle
+    // An offer opened by the sort waits for the server's end of the selection.
+    bool m_bOfferPending = false;
+    // The shop button on which a key went down last, and the key.
+    int m_nShopKeyDownID = 0;
+    int m_nShopKeyDownKey = 0;
+    ShopRoutes m_ShopRoutes = BindShopRoutes();
+
+private:
+    void LoadCrystalMap();
+    bool MakeTokenGraphic(const RC& script, const char* caption, TokenInfo& info);
+    void OpenTokenMenu();
+    void TokenSlotBuy(void (TokenMenu::*select)());
+    void SendSelectEnd();
+    void CloseTokenMenu();
+    std::string m_strQueriedCaption;
 };
