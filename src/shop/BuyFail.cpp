@@ -45,26 +45,14 @@ void BuyFail::Clear() {
     m_nFocus = -1;
 }
 
-BOOL BuyFail::GetFocusItem(DialogItem** item) {
-    if (m_nFocus < 0 || m_nFocus >= GetItemCount()) return FALSE;
-    if (item) *item = &m_vItems[size_t(m_nFocus)];
-    return TRUE;
-}
+BOOL BuyFail::GetFocusItem(DialogItem** item) { return ItemAtIndex(m_nFocus, item); }
 
-int BuyFail::OnLButtonDown(WPARAM, int x, int y) {
-    if (!m_bVisible) return 0;
-    const int hit = HitTest(x, y);
-    if (hit < 0) return 0;
-    m_nFocus = hit;
-    return m_vItems[size_t(hit)].BaseID();
-}
+int BuyFail::OnLButtonDown(WPARAM, int x, int y) { return m_bVisible ? PressItem(x, y, m_nFocus) : 0; }
 
 int BuyFail::OnLButtonUp(WPARAM, int x, int y) {
     if (!m_bVisible) return 0;
     const DialogItem* focused = ItemAt(m_nFocus);
-    if (!focused) return 0;
-    const RECT r = focused->pWidget->GetRect();
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom ? focused->BaseID() : 0;
+    return focused && Contains(*focused, x, y) ? focused->BaseID() : 0;
 }
 
 int BuyFail::OnKeyDown(int key) {

@@ -144,12 +144,28 @@ GLObject* ScriptDialog::CreateStaticItem(const RC::ITEM& item) {
     return marker.release();
 }
 
+bool ScriptDialog::Contains(const DialogItem& item, int x, int y) {
+    const RECT r = item.pWidget->GetRect();
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
 int ScriptDialog::HitTest(int x, int y) const {
-    for (int i = GetItemCount() - 1; i >= 0; --i) {
-        const RECT r = m_vItems[size_t(i)].pWidget->GetRect();
-        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return i;
-    }
+    for (int i = GetItemCount() - 1; i >= 0; --i)
+        if (Contains(m_vItems[size_t(i)], x, y)) return i;
     return -1;
+}
+
+int ScriptDialog::PressItem(int x, int y, int& focus) const {
+    const int hit = HitTest(x, y);
+    if (hit < 0) return 0;
+    focus = hit;
+    return m_vItems[size_t(hit)].BaseID();
+}
+
+BOOL ScriptDialog::ItemAtIndex(int index, DialogItem** item) {
+    if (index < 0 || index >= GetItemCount()) return FALSE;
+    if (item) *item = &m_vItems[size_t(index)];
+    return TRUE;
 }
 
 int ScriptDialog::NextFocusFrom(int from, BOOL backwards) const {

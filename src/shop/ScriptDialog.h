@@ -54,6 +54,11 @@ protected:
 
     // Index of the last item whose widget's rectangle holds the point; -1 none.
     int HitTest(int x, int y) const;
+    static bool Contains(const DialogItem& item, int x, int y);
+    // A press: the item hit takes the dialog's focus; its base id, or 0 (focus unchanged).
+    int PressItem(int x, int y, int& focus) const;
+    // The item at the index; FALSE when there is none.
+    BOOL ItemAtIndex(int index, DialogItem** item);
     // The next item after `from` (wrapping) that can take the focus; -1 when `from` is not
     // an item or no other item can.
     int NextFocusFrom(int from, BOOL backwards) const;

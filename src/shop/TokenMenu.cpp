@@ -164,13 +164,7 @@ void TokenMenu::OnOK() {
     nTokenID = info->nID;
 }
 
-int TokenMenu::OnLButtonDown(WPARAM, int x, int y) {
-    if (!m_bActive) return 0;
-    const int hit = HitTest(x, y);
-    if (hit < 0) return 0;
-    m_nSubFocus = hit;
-    return m_vItems[size_t(hit)].BaseID();
-}
+int TokenMenu::OnLButtonDown(WPARAM, int x, int y) { return m_bActive ? PressItem(x, y, m_nSubFocus) : 0; }
 
 int TokenMenu::OnLButtonUp(WPARAM, int x, int y) {
     if (!m_bActive) return 0;
@@ -189,11 +183,7 @@ int TokenMenu::OnLButtonUp(WPARAM, int x, int y) {
     return id;
 }
 
-BOOL TokenMenu::GetFocusItem(DialogItem** item) {
-    if (m_vItems.empty() || m_nSubFocus < 0 || m_nSubFocus >= GetItemCount()) return FALSE;
-    if (item) *item = &m_vItems[size_t(m_nSubFocus)];
-    return TRUE;
-}
+BOOL TokenMenu::GetFocusItem(DialogItem** item) { return ItemAtIndex(m_nSubFocus, item); }
 
 int TokenMenu::OnKeyDown(int key) {
     if (!m_bActive) return 0;

@@ -139,7 +139,8 @@ protected:
 };
 
 TEST_F(ShopWithoutCrystalMap, TheOfferIsEmptyAndTheGameGoesOn) {
-    EXPECT_EQ(h.BoxTexts(), Strings{"ExtractStream(resource\\crystalmap.ini)"});
+    expectedBoxes = {"ExtractStream(resource\\crystalmap.ini)"};
+    EXPECT_EQ(h.BoxTexts(), expectedBoxes);
     EXPECT_TRUE(frame->m_CrystalMap.empty());
     ListCrystals();
     EXPECT_EQ(frame->m_vTokens.size(), 3u);

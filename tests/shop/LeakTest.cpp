@@ -9,7 +9,8 @@
 #include "shop/ShopTexts.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator statistics (GCC ships no header for them).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -18,7 +19,8 @@ size_t HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;  // large blocks are mapped apart
 #endif
 }
 
@@ -60,6 +62,7 @@ protected:
         frame->SelectTokenEnd();
         Wait(20);
         Sent();
+        h.audio.Take();  // the headless sound output keeps what it pulls as time passes
     }
 };
 

@@ -41,6 +41,8 @@ ShopTest::ShopTest(const shopart::Entries& entries) : lobbyDir("KOVA_LOBBY_DIR",
     frame->SetAutoDelete(false);
     app.SetMainWindow(frame.get());
     EXPECT_EQ(frame->InitQORApi(), 0);
+    // Taken as joined: the join's wait (timer 101) would close the frame after 15 s.
+    frame->KillTimer(101);
 
     h.display.Open("shop", 800, 600);
     frame->m_pRes02.Assign(new GLResource("resource\\kova0002.wad"));
@@ -68,6 +70,8 @@ ShopTest::ShopTest(const shopart::Entries& entries) : lobbyDir("KOVA_LOBBY_DIR",
 }
 
 ShopTest::~ShopTest() {
+    EXPECT_TRUE(frame->IsAlive());
+    EXPECT_EQ(h.BoxTexts(), expectedBoxes);
     app.SetMainWindow(nullptr);
     frame.reset();
     ClearAllTasks();

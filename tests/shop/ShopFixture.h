@@ -61,4 +61,5 @@ protected:
     std::string panelUids[4];                // the uid each status panel shows
     std::vector<std::string> lines;          // message-log lines
     std::vector<std::string> icons;          // "pos id rate cost w h" of each token icon set
+    std::vector<std::string> expectedBoxes;  // the boxes a test expects to have been shown
 };
