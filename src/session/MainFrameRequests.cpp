@@ -79,7 +79,6 @@ void CMainFrame::ActionDraw() {
 
 void CMainFrame::ActionDrop(const POINT* point) {
     if (m_fMustDiscard.IsClear()) return;
-    ClearOffers(*this);
     const int seat = m_Rule.GetMySeat();
     const std::vector<TileCode>& hand = m_Rule.GetHand(seat);
     const int index = SessionAsk<int>(m_SessionRoutes.ChooseDropIndex, -1, point);
@@ -102,10 +101,11 @@ void CMainFrame::ActionDrop(const POINT* point) {
         tile = m_Rule.GetLastDrawn() != 0 ? m_Rule.GetLastDrawn() : (hand.empty() ? 0 : hand.back());
     }
     if (tile == 0) {
+        // A pick beyond the hand: the discard stays offered, so another pick can follow.
         SessionLog("discard not sent: no tile at hand index %d", index);
-        AfterRequest(*this, false);
         return;
     }
+    ClearOffers(*this);
     SessionCall(m_SessionRoutes.HideDroppedSlot, index, m_Rule.GetTing(seat) > 0);
     if (m_fDeclare3.IsSet()) {
         SendRequest("%d %d", P::CS_DECLARE, 3);

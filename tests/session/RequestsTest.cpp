@@ -51,6 +51,16 @@ TEST_F(SessionFrameTest, RequestsByOfferAndAction) {
          },
          [](CMainFrame& f) { f.ActionDrop(nullptr); }, {"130 4", "122 " + S(kFlower)}, true},
         {"discard not offered", [](CMainFrame&) {}, [](CMainFrame& f) { f.ActionDrop(nullptr); }, {}, false},
+        {"discard picked beyond the hand: still offered",
+         [](CMainFrame& f) {
+             f.m_fMustDiscard.Set();
+             f.m_SessionRoutes.ChooseDropIndex = [](CMainFrame&, const POINT*) { return 20; };
+         },
+         [](CMainFrame& f) {
+             f.ActionDrop(nullptr);
+             EXPECT_TRUE(f.m_fMustDiscard.IsSet());
+         },
+         {}, false},
         {"flower", [](CMainFrame& f) { f.m_fBuHuaPending.Set(); }, [](CMainFrame& f) { f.ActionBuHua(); },
          {"124 " + S(kFlower)}, true},
         {"chow", [](CMainFrame& f) { f.m_fCanChi.Set(); }, [](CMainFrame& f) { f.ActionChi(k1m, k2m); },
