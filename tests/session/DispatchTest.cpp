@@ -1,7 +1,6 @@
 // The server-message dispatch: what each message hands on, the gate on the player type,
 // hostile messages that must change nothing, and the voice-phrase flood control.
 #include <algorithm>
-#include <set>
 #include <sstream>
 
 #include "SessionFrameFixture.h"
@@ -279,18 +278,12 @@ TEST_F(DispatchTest, LimitOutOfTheOwnPlayerStopsTheLog) {
 
 namespace {
 
-// Every route of a subsystem that is built is bound: a method renamed or given other
-// parameters would leave its slot empty without a build error. The shop's may still be
-// missing; the names are printed for the log.
-TEST_F(SessionFrameTest, RoutesOfTheBuiltSubsystemsAreBound) {
-    const std::set<std::string> notBuilt = {"ShowToken",   "ItemList",       "ConfirmItem",
-                                            "UpdateToken", "SelectTokenEnd", "CloseShopWindows"};
+// Every route is bound: a method renamed or given other parameters by its subsystem would
+// leave its slot empty without a build error.
+TEST_F(SessionFrameTest, EveryRouteIsBound) {
     std::string names;
-    for (const auto& n : frame->m_vUnboundRoutes) {
-        names += " " + n;
-        EXPECT_EQ(notBuilt.count(n), 1u) << n << " is not bound";
-    }
-    std::printf("session routes not bound yet (%zu):%s\n", frame->m_vUnboundRoutes.size(), names.c_str());
+    for (const auto& n : frame->m_vUnboundRoutes) names += " " + n;
+    EXPECT_TRUE(frame->m_vUnboundRoutes.empty()) << "not bound:" << names;
 }
 
 }  // namespace
