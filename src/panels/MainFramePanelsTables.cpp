@@ -100,9 +100,11 @@ std::vector<CMainFrame::StartupStep> CMainFrame::PanelsBuildSteps() {
     };
 }
 
-// Not in the start-up table yet: the frame's start-up tests run on archives without the
-// panels' pictures, which would end the program. PanelsBuildSteps() runs them meanwhile.
-CMainFrame::StartupSteps CMainFrame::PanelsStartupSteps() { return {}; }
+CMainFrame::StartupSteps CMainFrame::PanelsStartupSteps() {
+    StartupSteps s;
+    s.initDirectX = PanelsBuildSteps();
+    return s;
+}
 
 void CMainFrame::PanelsHooks(Hooks& h) {
     h.AnimeStatus = &CMainFrame::AnimeStatus;
