@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "table_server/MessageText.h"
+#include "table_server/TileLists.h"
 
 namespace table {
 
@@ -213,9 +214,7 @@ void TableEngine::Expired() {
     switch (stage_) {
     case Stage::HandStart: HandStartDone(); break;
     case Stage::Flowers: {
-        TileCode f = 0;
-        for (TileCode t : seats_[flowerSeat_].tiles.hand)
-            if (f == 0 && IsFlower(t)) f = t;
+        const TileCode f = FirstFlower(seats_[flowerSeat_].tiles.hand);
         if (late) Note("flower timed out: seat " + std::to_string(flowerSeat_));
         if (f != 0) LayFlower(flowerSeat_, f);
         else Schedule(Next::FlowerNext);

@@ -184,13 +184,6 @@ private:
     std::string PlayerList() const;
     std::string ServerInfo() const;
     std::string ScoreValues() const;
-    void OnRecordQuery(Player& p, const Message& m);
-    void OnMedalQuery(Player& p, const Message& m);
-    void OnSettings(Player& p, const Message& m);
-    void OnFanValues(Player& p, const Message& m);
-    void OnReady(Player& p);
-    void OnJoinAnswer(Player& p, const Message& m, bool accept);
-    void OnKick(Player& p, const Message& m);
     void Leave(Player& p);
     void ReplaceByComputer(Player& p);
     void RemovePlayer(Player& p);
@@ -199,10 +192,24 @@ private:
     void MaybeStartGame();
     const PlayerRecord* FileRecord(std::string_view uid) const;
 
-    // Requests (TableEngine.cpp).
+    // Records (TableRecords.cpp).
+    void OnRecordQuery(Player& p, const Message& m);
+    void OnMedalQuery(Player& p, const Message& m);
+
+    // The owner (TableOwner.cpp).
+    void OnSettings(Player& p, const Message& m);
+    void OnFanValues(Player& p, const Message& m);
+    void OnReady(Player& p);
+    void OnJoinAnswer(Player& p, const Message& m, bool accept);
+    void OnKick(Player& p, const Message& m);
+
+    // Requests (TableEngine.cpp, play requests in TablePlayRequests.cpp).
     void Dispatch(Player& p, const Message& m, std::string_view text);
-    void OnPlay(Player& p, const Message& m, std::string_view text);
     bool ParseTiles(const Message& m, int n, TileCode* out) const;
+    void OnPlay(Player& p, const Message& m, std::string_view text);
+    void OnOwnTurnRequest(Player& p, const Message& m, std::string_view text);
+    Move OwnTurnMove(int seat, const Message& m, std::string& why) const;
+    bool KongAllowed(int seat, TileCode tile, bool sameTile) const;
 
     // Seat events (TableSeatEvents.cpp).
     bool MayTalk(Player& p, std::string_view text);
@@ -235,20 +242,22 @@ private:
     void DoDraw();
     void AskAct();
     void Replace();
+    Offers OwnTurnOffers(int seat) const;
     void ApplyOwnTurn(int seat, const Move& move, std::string_view fans);
     bool Discard(int seat, TileCode tile);
     bool ConcealedKong(int seat, const TileCode* tiles);
     bool AddedKong(int seat, TileCode tile);
+
+    // Claims (TableClaims.cpp).
+    Offers OffersFor(int seat, ClaimKind kind, TileCode tile) const;
     void OpenClaims(ClaimKind kind, int from, TileCode tile, bool wallWasEmpty = false);
     void OnClaimAnswer(Player& p, const Message& m, std::string_view text);
     bool ValidClaim(int seat, const Answer& a, std::string& why) const;
     void Resolve();
     void MakeMeld(int seat, const Answer& a);
-    Offers OffersFor(int seat, ClaimKind kind, TileCode tile) const;
-    Offers OwnTurnOffers(int seat) const;
 
     // Hand end (TableHandEnd.cpp).
-    void Win(const std::vector<int>& winners, ClaimKind kind, bool selfDrawn);
+    void Win(const std::vector<int>& winners, bool selfDrawn);
     void DrawnHand();
     void RevealHands(const std::vector<int>& winners, TileCode winning);
     void Settle(int winner, const std::vector<int>& losers, int fan);

@@ -61,8 +61,7 @@ void TableEngine::Settle(int winner, const std::vector<int>& losers, int fan) {
     }
 }
 
-void TableEngine::Win(const std::vector<int>& winners, ClaimKind kind, bool selfDrawn) {
-    (void)kind;
+void TableEngine::Win(const std::vector<int>& winners, bool selfDrawn) {
     if (observer_) observer_->HandEnding(*this);
     const TileCode winning = selfDrawn ? lastTile_[winners[0]] : claim_.tile;
     RevealHands(winners, selfDrawn ? 0 : winning);

@@ -4,18 +4,9 @@
 
 #include "table_server/MessageText.h"
 #include "table_server/TableEngine.h"
+#include "table_server/TileLists.h"
 
 namespace table {
-
-namespace {
-
-TileCode FirstFlower(const std::vector<TileCode>& hand) {
-    for (TileCode t : hand)
-        if (IsFlower(t)) return t;
-    return 0;
-}
-
-}  // namespace
 
 void TableEngine::StartGame() {
     stage_ = Stage::HandStart;

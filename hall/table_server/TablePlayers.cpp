@@ -1,4 +1,4 @@
-// Who is at the table: joining, the join answer, records and medals, the owner, leaving.
+// Who is at the table: joining, the join answer, the owner, leaving, and when a game starts.
 #include <algorithm>
 
 #include "table_server/MessageText.h"
@@ -10,29 +10,12 @@ namespace {
 
 constexpr size_t kNameLimit = 32;  // uid and nickname bytes: the player list must fit a message
 constexpr int kMaxPeople = 32;  // gamers and watchers together (the server's connections)
-constexpr int kRecordKeys = 48;
 
 bool IsToken(const std::string& s) {
     if (s.empty() || s.size() > kNameLimit) return false;
     for (const char c : s)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;
     return true;
-}
-
-int RecordValue(const PlayerRecord& r, int key) {
-    switch (key) {
-    case 1: return r.money;
-    case 2: return r.games;
-    case 3: return r.won;
-    case 4: return r.lost;
-    case 6: return r.disconnects;
-    case 7: return r.winStreak;
-    case 9: return r.lossStreak;
-    case 21: return r.character;
-    case 23: return r.guild;
-    case 29: return r.character > 0 ? r.character * 100 : 0;
-    default: return 0;
-    }
 }
 
 }  // namespace
@@ -238,129 +221,6 @@ void TableEngine::SendRestore(Player& p) {
     for (TileCode t : river_) tiles << t;
     tiles << pending_;
     SendTo(p, tiles);
-}
-
-// ---- records ---------------------------------------------------------------------------
-
-void TableEngine::OnRecordQuery(Player& p, const Message& m) {
-    int count = 0;
-    if (m.count < 2 || !ToInt(m.fields[1], count) || count < 0 || count > kRecordKeys || m.count != 2 + count) {
-        Refuse(&p, m.rest, "bad record query");
-        return;
-    }
-    const Player* who = ByUid(m.fields[0]);
-    const PlayerRecord* r = who ? &who->record : FileRecord(m.fields[0]);
-    if (!r) {
-        SendTo(p, Out(SC_USERRECORD) << m.fields[0] << 1);
-        return;
-    }
-    std::string items;
-    int sent = 0;
-    for (int i = 0; i < count; ++i) {
-        int key = 0;
-        if (!ToInt(m.fields[2 + i], key) || key < 0 || key > kRecordKeys) continue;
-        if (key == 32) continue;  // no title text is kept
-        items += " " + std::to_string(key) + " ";
-        items += key == 22 ? r->nickname : std::to_string(RecordValue(*r, key));
-        ++sent;
-    }
-    SendTo(p, (Out(SC_USERRECORD) << r->uid << 0 << sent).str() + items);
-    if (who == &p) p.settled = true;
-}
-
-void TableEngine::OnMedalQuery(Player& p, const Message& m) {
-    if (m.count != 1) {
-        Refuse(&p, m.rest, "bad medal query");
-        return;
-    }
-    const Player* who = ByUid(m.fields[0]);
-    const PlayerRecord* r = who ? &who->record : FileRecord(m.fields[0]);
-    Out o(SC_USERMEDAL);
-    o << m.fields[0];
-    if (!r) {
-        SendTo(p, o << 1);
-        return;
-    }
-    o << 0 << static_cast<int>(r->medals.size());
-    for (int id : r->medals) o << id;
-    SendTo(p, o);
-}
-
-// ---- the owner's settings ------------------------------------------------------------------
-
-void TableEngine::OnSettings(Player& p, const Message& m) {
-    if (p.uid != ownerUid_ || Playing()) {
-        Refuse(&p, m.rest, "table settings from a player who may not set them now");
-        return;
-    }
-    int v[11] = {};
-    // Type Di Tai Cycle Point Time Net Rate View Name GuoZhuang
-    bool ok = m.count == 11;
-    for (int i = 0; ok && i < 11; ++i)
-        if (i != 9) ok = ToInt(m.fields[i], v[i]);
-    ok = ok && v[0] >= 0 && v[0] <= 1 && v[1] >= 0 && v[1] <= v[2] && v[2] <= 999 && v[3] >= 1 && v[3] <= 16 &&
-         v[4] >= 0 && v[5] >= 5 && v[5] <= 120 && v[6] >= 0 && v[7] >= 1 && v[7] <= 100 && m.fields[9].size() <= 64;
-    if (!ok) {
-        Refuse(&p, m.rest, "table settings out of range");
-        return;
-    }
-    TableParams& t = config_.params;
-    t.type = v[0], t.di = v[1], t.tai = v[2], t.cycle = v[3], t.point = v[4], t.time = v[5], t.net = v[6];
-    t.rate = v[7], t.view = v[8] == 1 ? 1 : 0, t.guoZhuang = v[10];
-    t.name = std::string(m.fields[9]);
-    for (auto& other : players_)
-        if (other.get() != &p && other->joined) SendTo(*other, ServerInfo());
-}
-
-void TableEngine::OnFanValues(Player& p, const Message& m) {
-    if (p.uid != ownerUid_ || Playing() || m.count != 1 + FAN_ITEMS) {
-        Refuse(&p, m.rest, "fan values from a player who may not set them now");
-        return;
-    }
-    FanValues v;
-    bool ok = ToInt(m.fields[0], v.score);
-    for (int i = 1; ok && i <= FAN_ITEMS; ++i) ok = ToInt(m.fields[i], v.value[i]) && v.value[i] >= 0 && v.value[i] <= 1000;
-    if (!ok) {
-        Refuse(&p, m.rest, "fan values not numbers in range");
-        return;
-    }
-    config_.values = v;
-    for (auto& other : players_)
-        if (other->joined) SendTo(*other, ScoreValues());
-}
-
-void TableEngine::OnReady(Player& p) {
-    if (p.uid != ownerUid_ || Playing()) {
-        Refuse(&p, "108", "ready from a player who is not the owner, or during a game");
-        return;
-    }
-    ownerReady_ = true;
-    MaybeStartGame();
-}
-
-void TableEngine::OnJoinAnswer(Player& p, const Message& m, bool accept) {
-    Player* who = m.count == 1 ? ByUid(m.fields[0]) : nullptr;
-    if (p.uid != ownerUid_ || config_.params.type != 1 || !who || who->seat < 0 || who->accepted) {
-        Refuse(&p, m.rest, "join answer without a waiting player");
-        return;
-    }
-    if (accept) {
-        who->accepted = true;
-        SendTo(*who, Out(SC_ACCEPT));
-    } else {
-        SendTo(*who, Out(SC_REJECT));
-    }
-}
-
-void TableEngine::OnKick(Player& p, const Message& m) {
-    Player* who = m.count == 1 ? ByUid(m.fields[0]) : nullptr;
-    if (p.uid != ownerUid_ || !who || who == &p || !who->human || who->conn < 0) {
-        Refuse(&p, m.rest, "kick-out without a player to remove");
-        return;
-    }
-    SendTo(*who, Out(SC_KICKOUT) << "桌長請您離開本桌。");
-    who->kicked = true;
-    who->closeAt = now_ + 3000;
 }
 
 // ---- leaving ---------------------------------------------------------------------------
