@@ -300,6 +300,8 @@ std::vector<CMainFrame::StartupStep> CMainFrame::SceneBuildSteps() {
     };
 }
 
-// Not in the start-up table yet: the frame's start-up tests run on archives without the
-// table's art, which would end the program. SceneBuildSteps() runs them meanwhile.
-CMainFrame::StartupSteps CMainFrame::SceneStartupSteps() { return {}; }
+CMainFrame::StartupSteps CMainFrame::SceneStartupSteps() {
+    StartupSteps steps;
+    steps.initDirectX = SceneBuildSteps();
+    return steps;
+}
