@@ -947,9 +947,7 @@ private:
     int PanelsDice(int i) const;
     int PanelsTableType() const;
     bool PanelsIsBlocked(const char* name) const;
-    bool PanelsRefillOwner() const;
     void PanelsSetRefillOwner(bool on);
-    void PanelsPlaySound(const char* wave);
     void PanelsPlayBGM(const char* wave);
     void PanelsStopBGM();
     void PanelsPopAction();

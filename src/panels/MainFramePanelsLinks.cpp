@@ -55,7 +55,6 @@ void CMainFrame::PanelsResetTableMoney() {
 int CMainFrame::PanelsDice(int i) const { return i >= 0 && i < 6 ? m_nDiceValues[i] : 0; }
 int CMainFrame::PanelsTableType() const { return m_ParaServer.Type; }
 bool CMainFrame::PanelsIsBlocked(const char* name) const { return name && m_BlockNameSet.count(name) > 0; }
-bool CMainFrame::PanelsRefillOwner() const { return m_bRefillOwnerPanel != 0; }
 void CMainFrame::PanelsSetRefillOwner(bool on) { m_bRefillOwnerPanel = on ? 1 : 0; }
 
 // name, location; values: Type, Di, Tai, Cycle, Rate, Time, View.
@@ -72,7 +71,6 @@ void CMainFrame::PanelsTableTexts(std::string* name, std::string* location, int*
 int CMainFrame::PanelsConvertPos(int seat) { return ConvertPos(seat); }
 int CMainFrame::PanelsFindSeat(const char* uid) { return FindSeatByName(uid); }
 const char* CMainFrame::PanelsSelfName() { return GetSelfName(); }
-void CMainFrame::PanelsPlaySound(const char* wave) { PlaySound(wave); }
 void CMainFrame::PanelsPlayBGM(const char* wave) { PlayBGM(wave); }
 void CMainFrame::PanelsStopBGM() { StopBGM(); }
 void CMainFrame::PanelsPopAction() { PopAction(); }
