@@ -5,9 +5,14 @@
 
 CMainFrame::MessageEntries CMainFrame::SessionMessageEntries() { return {}; }
 
-// InitStepSession (Initialize 5) and InitStepNameLists (Initialize 6, order 10) join the
-// start-up once the frame's tests start with a session library and a table server.
-CMainFrame::StartupSteps CMainFrame::SessionStartupSteps() { return {}; }
+CMainFrame::StartupSteps CMainFrame::SessionStartupSteps() {
+    StartupSteps s;
+    s.initialize = {
+        {5, 0, &CMainFrame::InitStepSession, "session library"},
+        {6, 10, &CMainFrame::InitStepNameLists, "lobby name lists"},
+    };
+    return s;
+}
 
 void CMainFrame::SessionHooks(Hooks& hooks) {
     hooks.ActionDraw = &CMainFrame::ActionDraw;
