@@ -9,13 +9,14 @@ namespace table {
 
 namespace {
 
-// Value per fan item: the items the hand checker counts, valued as a common house rule.
+// Value per fan item: the items the hand checker counts, valued as a common house rule, and
+// the dealer's items (73 the dealer, 74 each hand the dealer kept) that the table adds.
 constexpr int kDefaultValues[][2] = {
     {4, 1},  {5, 1},  {6, 3},   {7, 24},  {8, 16},  {10, 16}, {11, 8},  {12, 8},  {13, 4},  {15, 5},
     {17, 16}, {18, 8}, {19, 4},  {20, 4},  {21, 2},  {22, 2},  {23, 1},  {24, 1},  {25, 1},  {26, 8},
     {27, 8},  {28, 2}, {29, 1},  {30, 1},  {31, 1},  {42, 1},  {43, 2},  {52, 16}, {53, 8},  {54, 4},
     {58, 2},  {60, 2}, {61, 2},  {62, 2},  {63, 2},  {64, 1},  {65, 1},  {66, 1},  {67, 1},  {68, 1},
-    {69, 1},  {70, 1}, {71, 1},  {72, 8},
+    {69, 1},  {70, 1}, {71, 1},  {72, 8},  {73, 1},  {74, 2},
 };
 
 // Blank-separated words of one line, '#' starting a comment.

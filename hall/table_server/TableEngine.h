@@ -260,7 +260,7 @@ private:
     void Win(const std::vector<int>& winners, bool selfDrawn);
     void DrawnHand();
     void RevealHands(const std::vector<int>& winners, TileCode winning);
-    void Settle(int winner, const std::vector<int>& losers, int fan);
+    void Settle(int winner, const std::vector<int>& losers, int tai);
     void FinishHand();
     void NextHand();
     void EndCycle();

@@ -49,9 +49,14 @@ void TableEngine::RevealHands(const std::vector<int>& winners, TileCode winning)
     }
 }
 
-void TableEngine::Settle(int winner, const std::vector<int>& losers, int fan) {
+// Each payer pays the winner's fan, and the dealer's fan (items 73 and 74, which the clients
+// leave out of their own count) when the dealer wins or pays.
+void TableEngine::Settle(int winner, const std::vector<int>& losers, int tai) {
     const TableParams& t = config_.params;
+    const int repeat = seats_[winner].mirror.Rule().GetDealerRepeat();
+    const int dealerFan = config_.values.value[73] + config_.values.value[74] * repeat;
     for (int l : losers) {
+        const int fan = std::min(tai + (winner == dealer_ || l == dealer_ ? dealerFan : 0), t.tai);
         const int rates = seats_[winner].player->tokenRate * seats_[l].player->tokenRate;
         const int amount = (t.point + fan * t.net) * t.rate * rates;
         handMoney_[winner] += amount;
@@ -79,7 +84,7 @@ void TableEngine::Win(const std::vector<int>& winners, bool selfDrawn) {
         std::vector<int> losers;
         for (int s = 0; s < kSeats; ++s)
             if (s != w && (selfDrawn || s == claim_.from)) losers.push_back(s);
-        Settle(w, losers, std::min(check.tai, config_.params.tai));
+        Settle(w, losers, check.tai);
         Note("seat " + std::to_string(w) + " wins " + std::to_string(check.tai) + " fan" +
              (selfDrawn ? " self-drawn" : " on seat " + std::to_string(claim_.from)));
     }

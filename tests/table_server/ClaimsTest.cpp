@@ -168,7 +168,12 @@ TEST(Claims, DealerWinsOnTheDealAndKeepsTheDeal) {
     const std::vector<std::string> bonus = Starting(t.Got(0), "198");
     ASSERT_EQ(bonus.size(), 1u);
     EXPECT_EQ(bonus[0].substr(bonus[0].size() - 2), " 0") << "the deal does not pass";
-    EXPECT_GT(t.engine->SeatMoney(0), 0);
+    // Each of the three pays the fan and the dealer's fan: (Point + fan × Net) × Rate.
+    const int tai = std::stoi(bonus[0].substr(4));
+    const table::TableParams& p = t.config.params;
+    const int fan = std::min(tai + t.config.values.value[73], p.tai);
+    EXPECT_EQ(t.engine->SeatMoney(0), 3 * (p.point + fan * p.net) * p.rate);
+    EXPECT_EQ(t.engine->SeatScore(0), 3 * fan);
     t.Tick(200);
     EXPECT_EQ(Starting(t.Got(0), "154"), std::vector<std::string>{"154 0 1 0 0"});
 }
