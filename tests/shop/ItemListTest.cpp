@@ -3,6 +3,8 @@
 // purchases left, the purchase answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ShopFixture.h"
 #include "shop/ShopTexts.h"
 
@@ -155,4 +157,12 @@ TEST_F(ShopWithoutCrystalMap, TheOfferIsEmptyAndTheGameGoesOn) {
     Click(cancel.x, cancel.y);
     EXPECT_EQ(Sent(), Strings{"146"});
     EXPECT_TRUE(frame->IsAlive());
+}
+
+// The dispatch reaches every shop handler, and the shop reaches the status panels: a handler
+// renamed or given other parameters would leave its slot empty without a build error.
+TEST_F(ShopTest, TheRoutesToAndFromTheShopAreBound) {
+    for (const char* name : {"ShowToken", "ItemList", "ConfirmItem", "UpdateToken", "SelectTokenEnd", "CloseShopWindows"})
+        EXPECT_EQ(std::count(frame->m_vUnboundRoutes.begin(), frame->m_vUnboundRoutes.end(), name), 0) << name;
+    EXPECT_TRUE(bool(BindShopRoutes().SetTokenIcon));
 }
