@@ -82,8 +82,9 @@ TEST_F(ShopTableScript, APurchaseAndTheEndOfTheSelectionAsTheServerExpects) {
     ASSERT_TRUE(frame->m_TokenMenu.IsActive());
     ClickButton(shop::ID_SLOT2_BUY);
     ClickButton(shop::ID_CONF_OK);
+    // 155 comes only when every expect of the script passed.
     EXPECT_TRUE(PumpUntil([&] { return ended; }));
-    EXPECT_EQ(server.Finish(10000), 0);
+    EXPECT_TRUE(server.WaitExit());
     expectedBoxes = {"與伺服器中斷連線。"};  // the script is over: the server goes
     EXPECT_TRUE(PumpUntil([&] { return !h.BoxTexts().empty(); }));
     EXPECT_FALSE(frame->m_TokenMenu.IsActive());
