@@ -82,9 +82,10 @@ void Hide(const t_OwnerPtr<W>& h) { Hide(h.get()); }
 template <class W>
 bool Shown(const t_OwnerPtr<W>& h) { return Shown(h.get()); }
 
-// Moves the widget to the end of the draw list (drawn last, on top).
+// Moves the widget to the end of the draw list (drawn last, on top); one that is not in the
+// list (the screen ends the program for it) is left alone.
 inline void ToTop(GLScreen* screen, GLObject* w) {
-    if (screen && w) screen->MoveObjectTo(w, screen->GetObjectCount());
+    if (screen && w && screen->IndexOf(w) >= 0) screen->MoveObjectTo(w, screen->GetObjectCount());
 }
 template <class W>
 void ToTop(GLScreen* screen, const t_OwnerPtr<W>& h) { ToTop(screen, h.get()); }

@@ -9,7 +9,7 @@ TEST(StatusPanel, TheTokenIconFollowsTheForms) {
     PanelsWorld w;
     t_StatusMenu& p = w.frame->m_StatusMenu[2];
     p.ShowTiny();
-    auto* icon = new GLObject();
+    auto* icon = new GLImage(GLBaseID(0), w.frame->m_pScreen.get(), RECT{0, 0, 20, 20}, FALSE);
     p.SetTokenIcon(icon, 7, 3, 100);
     EXPECT_EQ(icon->GetX(), p.m_nTokenIconX);
     EXPECT_EQ(icon->GetY(), p.m_nTokenIconY);
