@@ -101,10 +101,8 @@ void CMainFrame::AnimeSort() {
     ShowOwnSlots(own, handSize, true);
     KillTimer(TIMER_SORT);
     m_fSorting.Clear();
-    TraceLog(0, "(AnimeSort) before crystal animation, m_ParaServer.m_vTokens.size = %d", 0);
-    // The item offer of a table that sells items takes over here once the shop lands.
-    TraceLog(0, "(AnimeSort) crystal animation : don't play with crystal");
-    SendRequest("%d", TEVOProtocol::CS_SORTEND);
+    // The item shop offers its crystals here, or says the client is ready (CS_SORTEND).
+    CrystalOffer();
 }
 
 void CMainFrame::DeAnimeDeal() {
