@@ -1,20 +1,14 @@
 // The item list (SC_ITEMLIST) and the look-ups on it and on the crystal map.
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "foundation/ErrorLog.h"
 #include "foundation/TraceLog.h"
 #include "frame/CMainFrame.h"
+#include "shop/ItemMessages.h"
 #include "shop/ShopTexts.h"
 #include "widgets/GLImage.h"
 #include "widgets/GLSprite.h"
-
-namespace {
-
-int Field(const char* text) { return text ? std::atoi(text) : 0; }
-
-}  // namespace
 
 const char* CMainFrame::QueryTokenGraphic(const char* name) {
     if (!name) return nullptr;
@@ -80,28 +74,26 @@ bool CMainFrame::MakeTokenGraphic(const RC& script, const char* caption, TokenIn
     return true;
 }
 
-// Fields: kind, purchases allowed, n, then n groups of name, id, rate, cost. A new list
-// replaces the one before, pictures and all.
+// A new list replaces the one before, pictures and all.
 void CMainFrame::ItemList(const char* const* fields, int count) {
-    if (!fields || count <= 2 || Field(fields[0]) != 0) return;
-    m_nTokenUsageInQuan = m_nTokenRemain = Field(fields[1]);
-    const int n = Field(fields[2]);
-    // Never 4n + 3 itself: a huge n would wrap it.
-    if (n < 0 || n > (count - 3) / 4) {
-        WriteErrMsg("(SessionEvent: SC_ITEMLIST TOKEN size error!) %d items in %d fields", n, count);
+    ItemListMessage list;
+    const ItemListRead read = ReadItemList(fields, count, list);
+    if (read == ItemListRead::NOT_TOKENS) return;
+    m_nTokenUsageInQuan = m_nTokenRemain = list.nLimit;
+    if (read == ItemListRead::BAD_COUNT) {
+        WriteErrMsg("(SessionEvent: SC_ITEMLIST TOKEN size error!) %d items in %d fields", list.nCount, count);
         return;
     }
     RC script;
     const char* text = ExtractStreamRetry(m_pRes02.get(), shop::TOKEN_GRAPHIC_SCRIPT);
     if (!text || !script.Open(RC::Text(text))) TraceLog(0, "(SC_ITEMLIST) tokengraphic.ini not read");
     DeleteTokenGraphics();
-    for (int i = 0; i < n; ++i) {
-        const char* const* group = fields + 3 + 4 * i;
+    for (const ItemGroup& group : list.vGroups) {
         TokenInfo info;
-        CopyItemName(info.szName, sizeof info.szName, group[0]);
-        info.nID = Field(group[1]);
-        info.nRate = Field(group[2]);
-        info.nCost = Field(group[3]);
+        std::memcpy(info.szName, group.szName, sizeof info.szName);
+        info.nID = group.nID;
+        info.nRate = group.nRate;
+        info.nCost = group.nCost;
         const char* caption = QueryTokenGraphic(info.szName);
         if (!caption) caption = "";
         if (!MakeTokenGraphic(script, caption, info)) {

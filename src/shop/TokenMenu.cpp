@@ -4,19 +4,10 @@
 #include <string>
 
 #include "shop/ShopTexts.h"
-#include "widgets/Big5Text.h"
+#include "shop/ItemMessages.h"
 #include "widgets/GLButton.h"
 #include "widgets/GLImage.h"
 #include "widgets/GLScreen.h"
-
-void CopyItemName(char* out, size_t size, const char* name) {
-    if (!out || size == 0) return;
-    const size_t length = name ? std::strlen(name) : 0;
-    size_t keep = length < size ? length : big5::RowEnd(name, 0, length, size - 1);
-    if (keep > size - 1) keep = 0;  // a first character wider than the field
-    if (keep) std::memcpy(out, name, keep);
-    out[keep] = '\0';
-}
 
 TokenMenu::TokenMenu() = default;
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "shop/ItemMessages.h"
 #include "shop/ScriptDialog.h"
 
 class GLClipImage;
@@ -91,6 +92,3 @@ private:
     GLClipImage* m_pTens = nullptr;
     GLClipImage* m_pUnits = nullptr;
 };
-
-// Copies a name of the server into a field of `size` bytes, cut on a whole Big5 character.
-void CopyItemName(char* out, size_t size, const char* name);
