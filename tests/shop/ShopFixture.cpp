@@ -27,12 +27,24 @@ std::vector<const char*> Pointers(const std::vector<std::string>& words) {
 }  // namespace
 
 ShopTest::ShopTest(const shopart::Entries& entries) : lobbyDir("KOVA_LOBBY_DIR", hall / "lobby") {
-    ClearAllTasks();
-    testsupport::WriteFile(hall / "lobby/.keep", "");
     std::vector<archive::Entry> archive;
     for (const auto& [name, data] : entries) archive.push_back({name, data});
     archive.push_back({"back.bmp", shopart::Background()});
     testsupport::WriteFile(hall / "kova/resource/kova0002.wad", archive::Directory(archive));
+    SetUpFrame();
+}
+
+ShopTest::ShopTest(const std::string& archive) : lobbyDir("KOVA_LOBBY_DIR", hall / "lobby") {
+    testsupport::WriteFile(hall / "kova/resource/kova0002.wad", testsupport::ReadBytes(archive));
+    // The table's cloth is in the first archive beside it.
+    const std::string first = archive.substr(0, archive.rfind('/') + 1) + "kova0001.wad";
+    testsupport::WriteFile(hall / "kova/resource/kova0001.wad", testsupport::ReadBytes(first));
+    SetUpFrame();
+}
+
+void ShopTest::SetUpFrame() {
+    ClearAllTasks();
+    testsupport::WriteFile(hall / "lobby/.keep", "");
     cwd = std::make_unique<testsupport::ChangeDir>(hall / "kova");
     SetQORApiLibraryName(RECORDER_DIR "/QORAPI.DLL");
     control.Load(RECORDER_DIR "/QORAPI.DLL");
@@ -47,7 +59,12 @@ ShopTest::ShopTest(const shopart::Entries& entries) : lobbyDir("KOVA_LOBBY_DIR",
     h.display.Open("shop", 800, 600);
     frame->m_pRes02.Assign(new GLResource("resource\\kova0002.wad"));
     frame->m_pScreen.Assign(new GLScreen(nullptr, h.display, &frame->m_NotifySink, 800, 600, FALSE, TRUE));
-    frame->m_pScreen->SetBackground(frame->m_pRes02.get(), "back.bmp");
+    if (testsupport::Exists("resource/kova0001.wad")) {
+        GLResource first("resource\\kova0001.wad");
+        frame->m_pScreen->SetBackground(&first, "back.bmp");
+    } else {
+        frame->m_pScreen->SetBackground(frame->m_pRes02.get(), "back.bmp");
+    }
     EXPECT_EQ(frame->InitStepShop(), CMainFrame::STEP_NEXT);
 
     SessionRoutes& r = frame->m_SessionRoutes;

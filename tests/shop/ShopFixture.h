@@ -21,7 +21,10 @@
 class ShopTest : public ::testing::Test {
 protected:
     explicit ShopTest(const shopart::Entries& entries = shopart::ShopEntries());
+    // The second archive copied from that file (the default resource set's).
+    explicit ShopTest(const std::string& archive);
     ~ShopTest() override;
+    void SetUpFrame();
 
     // The requests sent since the last call, without their NUL (each must carry one).
     std::vector<std::string> Sent();
