@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "support/TestClient.h"
+#include "table_server/ClientMirror.h"
 #include "table_server/Script.h"
 #include "table_server/TableServer.h"
 
@@ -82,6 +83,53 @@ TEST(LoopbackServer, PlayerLeavingMidHandIsReplacedAndTheGameEnds) {
     watcher.Send("144 209");
     s.thread.join();
     EXPECT_EQ(s.server.Engine().GamesPlayed(), 1);
+}
+
+// Four clients keep their own state of the hand from what arrives on the wire; whenever the
+// server reveals a client's hand at the end of a hand, it is the hand that client holds.
+TEST(LoopbackServer, EveryClientsHandIsTheOneTheServerReveals) {
+    table::TableConfig config = Table(0, 1);
+    config.timeouts.turnMs = config.timeouts.claimMs = 5000;  // the seats play automatically
+    RunningServer s(config);
+    struct Result {
+        int hands = 0, mismatches = 0;
+        std::string first;
+    } results[4];
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 4; ++i)
+        clients.emplace_back([&, i] {
+            TestClient c;
+            const std::string uid = "c" + std::to_string(i);
+            table::ClientMirror mirror(uid);
+            if (!c.Connect(s.Port())) return;
+            Join(c, uid);
+            while (auto m = c.Next()) {
+                if (m->rfind("192 " + std::to_string(mirror.Rule().GetMySeat()) + " ", 0) == 0) {
+                    std::vector<TileCode> revealed;
+                    std::istringstream in(m->substr(4));
+                    int seat = 0, n = 0;
+                    in >> seat >> n;
+                    for (int t; in >> t;) revealed.push_back(t);
+                    std::vector<TileCode> held = mirror.Rule().GetHand(seat);
+                    // A winner on another seat's tile is shown holding it.
+                    if (revealed.size() == held.size() + 1) InsertTileSorted(held, mirror.ClaimTile());
+                    ++results[i].hands;
+                    if (revealed != held && results[i].mismatches++ == 0) results[i].first = *m;
+                }
+                mirror.Apply(*m);
+                if (m->rfind("153 ", 0) == 0) c.Send("136");
+                if (m->rfind("180 ", 0) == 0) c.Send("120");
+                if (m->rfind("199 ", 0) == 0) c.Send("134");
+                if (*m == "209") c.Send("144 209");
+            }
+        });
+    for (std::thread& t : clients) t.join();
+    s.thread.join();
+    EXPECT_EQ(s.server.Engine().GamesPlayed(), 1);
+    for (const Result& r : results) {
+        EXPECT_GE(r.hands, 16);
+        EXPECT_EQ(r.mismatches, 0) << r.first;
+    }
 }
 
 TEST(LoopbackServer, BadFramesAreRefusedAndTheClientGoesOn) {
