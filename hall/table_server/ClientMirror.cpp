@@ -121,10 +121,10 @@ void ClientMirror::OnRecruitTile(TileCode tile) {
 }
 
 void ClientMirror::OnBuHua(TileCode tile) {
-    rule_.BuHua(tile);
-    TakeWall();
     offers_ = Offers();
     prompt_ = Prompt::None;
+    if (!rule_.BuHua(tile)) return;  // the client changes nothing for a flower it refuses
+    TakeWall();
     if (viewer_ || MyTurn() || !TEVORule::IsSeat(rule_.GetMySeat())) return;
     OpenBar(Rules().OnFlower(rule_), Prompt::Claim);
 }
@@ -135,10 +135,8 @@ void ClientMirror::OnClaim(int code, const Message& m) {
     bool made = false;
     if (code == SC_CHIPAI) made = rule_.ChiPai(claimed, FieldInt(m, 0), FieldInt(m, 1));
     if (code == SC_PENGPAI) made = rule_.PengPai(claimed, FieldInt(m, 0), FieldInt(m, 1));
-    if (code == SC_MINGGANG) {
-        made = rule_.MingGang(claimed, FieldInt(m, 0), FieldInt(m, 1), FieldInt(m, 2));
+    if (code == SC_MINGGANG && (made = rule_.MingGang(claimed, FieldInt(m, 0), FieldInt(m, 1), FieldInt(m, 2))))
         TakeWall();
-    }
     offers_ = Offers();
     prompt_ = made && MyTurn() && code != SC_MINGGANG ? Prompt::MustAct : Prompt::None;
 }
@@ -148,11 +146,10 @@ void ClientMirror::OnAnGang(const Message& m) {
     offers_ = Offers();
     prompt_ = Prompt::None;
     if (t0 == 0) {
-        rule_.AnGang(HIDDEN_TILE, HIDDEN_TILE, HIDDEN_TILE, HIDDEN_TILE);
-        TakeWall();
+        if (rule_.AnGang(HIDDEN_TILE, HIDDEN_TILE, HIDDEN_TILE, HIDDEN_TILE)) TakeWall();
         return;
     }
-    rule_.AnGang(t0, FieldInt(m, 1), FieldInt(m, 2), FieldInt(m, 3));
+    if (!rule_.AnGang(t0, FieldInt(m, 1), FieldInt(m, 2), FieldInt(m, 3))) return;
     TakeWall();
     if (MyTurn() || viewer_ || !TEVORule::IsSeat(rule_.GetMySeat())) return;
     OpenBar(Rules().OnKong(rule_, t0, true), Prompt::Claim);
@@ -161,8 +158,7 @@ void ClientMirror::OnAnGang(const Message& m) {
 void ClientMirror::OnBuGang(TileCode tile) {
     offers_ = Offers();
     prompt_ = Prompt::None;
-    if (!checker_.FindBuGang(tile, rule_.GetMelds(rule_.GetCurrentSeat()), nullptr)) return;
-    rule_.BuGang(tile);
+    if (!checker_.FindBuGang(tile, rule_.GetMelds(rule_.GetCurrentSeat()), nullptr) || !rule_.BuGang(tile)) return;
     TakeWall();
     if (MyTurn() || viewer_ || !TEVORule::IsSeat(rule_.GetMySeat())) return;
     OpenBar(Rules().OnKong(rule_, tile, false), Prompt::Claim);
@@ -201,8 +197,9 @@ void ClientMirror::OnMelds(const Message& m) {
 }
 
 void ClientMirror::OnRestore(const Message& m) {
-    const int n = FieldInt(m, 3);
-    if (n < 0 || 4 + n >= m.count + 1) return;
+    const int left = FieldInt(m, 2), n = FieldInt(m, 3);
+    if (n < 0 || 4 + n >= m.count + 1 || left < 0 || left > kWallPictures) return;
+    rule_.GetWall().assign(static_cast<size_t>(left), 0);
     for (int i = 0; i < n; ++i) {
         rule_.AddToRiver(FieldInt(m, 4 + i));
     }
@@ -271,7 +268,7 @@ void ClientMirror::Dispatch(const Message& m) {
                 rule_.SetMySeat(i);
                 rule_.ResetTable();
             }
-        FillWall(rule_);
+        rule_.GetWall().assign(kWallPictures, 0);  // a watcher's wall too starts full here
         break;
     case SC_MENFENG:
         if (!rule_.IsNewCycle()) rule_.SetMenFeng(rule_.GetDealer(), DiceTotal());
