@@ -65,6 +65,18 @@ TEST_F(CommandsTest, KeysThroughThePerFrameHandler) {
                                                 "ToggleScoreTip"}));
 }
 
+TEST_F(CommandsTest, EscapeInChatModeClosesAShopPopupAndLeavesThePanelsOpen) {
+    frame->m_Hooks.EscapeShopPopup = [this](CMainFrame&) { calls.push_back("shop popup"); return TRUE; };
+    frame->m_Hooks.CloseOpenPanels = [this](CMainFrame&) { calls.push_back("close panels"); };
+    frame->m_fChatMode.Set();
+    frame->PressEscape();
+    frame->PressEscape();
+    frame->m_fViewer.Set();  // a viewer: no action bar to cancel
+    frame->PressEscape();
+    EXPECT_EQ(calls, (std::vector<std::string>{"shop popup", "chat off", "shop popup", "close panels", "Cancel pass",
+                                                "shop popup", "close panels"}));
+}
+
 TEST_F(CommandsTest, TheKeyGateAfterACommandAndAfterAnArrow) {
     Poll({platform::Key::Right});
     Poll({platform::Key::Right}, 80);   // arrows repeat after 80 ms

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Bitmap.h"
 #include "platform/LobbyLink.h"
@@ -107,7 +110,16 @@ void FrameTest::WriteArchives(const std::vector<std::pair<std::string, std::stri
     }
 }
 
-bool FrameTest::Start() {
+bool FrameTest::UseDefaultSet() {
+    const std::string set = KOVA_GAME_DIR;
+    if (!testsupport::Exists(set + "/resource/kova0001.wad")) return false;
+    std::string cmd = "rm -rf '" + (root / "hall/kova/resource") + "'";
+    if (std::system(cmd.c_str()) != 0) return false;
+    return ::symlink((set + "/resource").c_str(), (root / "hall/kova/resource").c_str()) == 0 &&
+           ::symlink((set + "/sound").c_str(), (root / "hall/kova/sound").c_str()) == 0;
+}
+
+bool FrameTest::Start(bool withArt) {
     app = std::make_unique<CKovaApp>();
     app->m_RouteInput = [this](platform::WindowId view) { h.RouteInputTo(view); };
     const bool made = app->InitInstance();
@@ -125,7 +137,7 @@ bool FrameTest::Start() {
                         steps.end());
         };
         keepOwn(frame->m_StartupSteps.initialize, own.initialize);
-        keepOwn(frame->m_StartupSteps.initDirectX, own.initDirectX);
+        if (!withArt) keepOwn(frame->m_StartupSteps.initDirectX, own.initDirectX);
     }
     return made && frame;
 }

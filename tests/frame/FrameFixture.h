@@ -44,8 +44,12 @@ protected:
 
     // Writes resource\*.wad (with `extra` entries added to kova0002) into the game folder.
     void WriteArchives(const std::vector<std::pair<std::string, std::string>>& extra = {});
-    // The application's start; TRUE when the frame was made.
-    bool Start();
+    // The application's start; TRUE when the frame was made. Only the frame's own steps run,
+    // or with `withArt` every art and panel step as well (the default set linked in).
+    bool Start(bool withArt = false);
+    // Links the default resource set's resource\ and sound\ into the game folder; FALSE when
+    // it is not built.
+    bool UseDefaultSet();
     // Handles everything posted until the queue is empty (the staged start-up runs through).
     void Settle(int maxRounds = 1000);
     // Closes the window (as the close box) and handles it through.

@@ -3,6 +3,7 @@
 
 #include "FrameFixture.h"
 #include "frame/FrameTexts.h"
+#include "platform/MessageLoop.h"
 #include "support/Files.h"
 
 namespace {
@@ -107,6 +108,40 @@ TEST_F(FrameTest, ClosingRemovesTheTemporaryFilesAndStopsTheMotionWorkerFirst) {
     EXPECT_FALSE(testsupport::Exists(root / "hall/kova/CDX.TMP"));
     EXPECT_FALSE(testsupport::Exists(root / "hall/kova/resource/set.ini"));
     EXPECT_EQ(app->ExitInstance(), 0);
+}
+
+TEST_F(FrameTest, ClosingHalfWayThroughStartUpFreesWhatWasMade) {
+    WriteArchives();
+    for (int handled : {1, 4, 10, 30}) {
+        SCOPED_TRACE(handled);
+        ASSERT_TRUE(Start());
+        platform::MessageLoop loop;
+        for (int i = 0; i < handled; ++i) loop.PumpMessage();  // one step each
+        EXPECT_FALSE(frame->m_fInitialized.IsSet());
+        Close();
+        EXPECT_EQ(app->Frame(), nullptr);
+        EXPECT_EQ(app->ExitInstance(), 0);
+        app.reset();
+        frame = nullptr;
+    }
+}
+
+// The same with the table's art and panels: whatever the steps made so far is freed while the
+// screen still exists, after the motion worker has stopped.
+TEST_F(FrameTest, ClosingHalfWayThroughTheArtStepsFreesWhatWasMade) {
+    if (!UseDefaultSet()) GTEST_SKIP() << "the default resource set is not built";
+    for (int handled : {3, 10, 20, 28, 33, 40}) {
+        SCOPED_TRACE(handled);
+        ASSERT_TRUE(Start(true));
+        platform::MessageLoop loop;
+        for (int i = 0; i < handled; ++i) loop.PumpMessage();
+        Close();
+        EXPECT_EQ(app->Frame(), nullptr);
+        EXPECT_EQ(h.BoxTexts(), std::vector<std::string>{});
+        EXPECT_EQ(app->ExitInstance(), 0);
+        app.reset();
+        frame = nullptr;
+    }
 }
 
 TEST_F(FrameTest, ClosingWhilePlayingAsksFirst) {
