@@ -45,13 +45,14 @@ bool DefaultSetBuilt() { return testsupport::Exists(kDefaultSet + "/resource/kov
 class ProgramTest : public ::testing::Test {
 protected:
     // A table server when start-up needs one: its port goes to the session library through
-    // the environment (the lobby passes it on). FALSE when one is needed and not built.
+    // the environment (the lobby passes it on). FALSE when one is needed and not built. No
+    // computer players: the table never fills, so no game starts and closing asks nothing.
     bool TableReady() {
         if (!StartUpJoinsATable()) return true;
 #ifdef KOVA_TABLE_SERVER_PROGRAM
         if (!server) {
             server = std::make_unique<testsupport::ChildProcess>(
-                std::vector<std::string>{KOVA_TABLE_SERVER_PROGRAM, "--port", "0", "--computers", "3"});
+                std::vector<std::string>{KOVA_TABLE_SERVER_PROGRAM, "--port", "0", "--computers", "0"});
             port = server->ReadLine(kWaitMs);
             if (port.empty()) return false;
             env.push_back(std::make_unique<testsupport::SetEnv>("KOVA_QOR_PORT", port));
