@@ -1,0 +1,137 @@
+// The offer in a played hand: the real `kova --headless` (driven clock) started by the lobby
+// stand-in, against the table server in script mode, which checks every request the client
+// sends, in order and exactly. After the seat draw, the deal and the sort the token menu opens
+// with the server's three crystals; nobody buys, so the countdown ends the selection (146),
+// and the server's end of the selection is answered with the sort end (120). Pictures taken
+// on the way show the menu on the table.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/CMainFrame.h"
+#include "platform/Bitmap.h"
+#include "support/ChildProcess.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
+
+#if defined(KOVA_PROGRAM) && defined(KOVA_GAME_DIR)
+
+namespace {
+
+// The scene's opening of a new cycle, with the shop's messages: the item list at the join,
+// every seat's token after the deal, and the end of the selection once the client ends it.
+const char* const kServerScript =
+    "timeout 20000\n"
+    "ignore 141\n"
+    "ignore 114 *\n"
+    "ignore 112 *\n"
+    "ignore 144 *\n"
+    "expect 107 0 *\n"
+    "send 162 0\n"
+    "send 149 0 1 30 1 100 15 20 1 0 kova - 1 1\n"
+    "send 163 player\n"
+    "send 157 1 0 3 player player cpu-1 C1 cpu-2 C2 cpu-3 C3\n"
+    "send 164 player 0 1 1 5000\n"
+    "send 215 0 3 3 紅水晶 11 2 100 藍水晶 12 3 200 紫水晶 13 4 300\n"
+    "send 153 1 30\n"
+    "expect 140 0\n"
+    "send 175 6 6 4 3 4 4 1\n"
+    "send 176 cpu-2 player cpu-1 cpu-3\n"
+    "send 178 0\n"
+    "send 180 8 12 84 88 92 156 160 164 256 257 258 264 265\n"
+    "send 213\n"
+    "expect 212\n"
+    "expect 119\n"
+    "send 214 cpu-2 0 0 0 3 player 0 0 0 3 cpu-1 12 3 200 2 cpu-3 0 0 0 3\n"
+    "expect 146\n"
+    "send 217\n"
+    "expect 120\n"
+    "send 155\n";
+
+bool InTable(int step, bool directX) {
+    const CMainFrame::StartupSteps& all = CMainFrame::GetStartupSteps();
+    for (const auto& s : directX ? all.initDirectX : all.initialize)
+        if (s.step == step) return true;
+    return false;
+}
+
+// The menu's dark panel where the cloth would be green.
+bool ShowsTheMenu(const platform::Bitmap& b) {
+    for (POINT p : {POINT{215, 300}, POINT{400, 300}}) {
+        const uint32_t c = b.At(p.x, p.y);
+        if ((c & 0xFF) <= (c >> 8 & 0xFF)) return false;
+    }
+    return true;
+}
+
+TEST(PlayedOffer, TheMenuOpensAfterTheSortAndTheSelectionEndsAsTheServerExpects) {
+    const std::string set = KOVA_GAME_DIR;
+    if (!testsupport::Exists(set + "/resource/kova0002.wad")) GTEST_SKIP() << "the default resource set is not built";
+    if (!InTable(5, false) || !InTable(24, true))
+        GTEST_SKIP() << "the session's and the panels' steps are not in the start-up table yet";
+    testsupport::TempDir root("shop-offer");
+    ASSERT_EQ(::mkdir((root / "lobby").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((root / "hall").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((root / "hall/kova").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink((set + "/resource").c_str(), (root / "hall/kova/resource").c_str()), 0);
+    ASSERT_EQ(::symlink((set + "/sound").c_str(), (root / "hall/kova/sound").c_str()), 0);
+    testsupport::WriteFile(root / "hall/env.ini", testsupport::ReadFile(set + "/../env.ini"));
+    testsupport::WriteFile(root / "server.txt", kServerScript);
+    // Pictures 1.5 s apart from before the sort to after the offer's ten seconds.
+    std::string client = "startup\npasses 12000\n";
+    for (int i = 0; i < 12; ++i) client += "screenshot\npasses 1500\n";
+    client += "passes 4000\nclose\n";
+    testsupport::WriteFile(root / "client.txt", client);
+    testsupport::SetEnv lobbyDir("KOVA_LOBBY_DIR", root / "lobby"), config("XDG_CONFIG_HOME", root / "config");
+
+    testsupport::ChildProcess server({TABLE_SERVER, "--port", "0", "--script", root / "server.txt"});
+    const std::string port = server.ReadLine(10000);
+    ASSERT_FALSE(port.empty());
+    testsupport::ChildProcess lobby({KOVA_LOBBY_PROGRAM, "--alive", "0", "--game", KOVA_PROGRAM, "--game-dir",
+                                     root / "hall/kova", "--uid", "player", "--nickname", "player", "--kind",
+                                     "JoinSession", "--host", "127.0.0.1", "--port", port, "--", "--headless",
+                                     "--transcript", "-", "--script", root / "client.txt", "--boxes", "yes"});
+    std::vector<std::string> lines;
+    for (std::string line = lobby.ReadLine(60000); !line.empty(); line = lobby.ReadLine(60000)) {
+        lines.push_back(line);
+        if (line.rfind("exit", 0) == 0) break;
+    }
+    // The script mode names the first line that failed; it says nothing when all passed.
+    for (std::string line = server.ReadLine(20000); !line.empty(); line = server.ReadLine(20000))
+        ADD_FAILURE() << line;
+    EXPECT_TRUE(server.WaitExit());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "exit 0");
+    // The only box: the server going once its script is over.
+    // (The transcript is UTF-8.)
+    for (const std::string& l : lines) {
+        if (l.rfind("box", 0) == 0) {
+            EXPECT_NE(l.find(u8"與伺服器中斷連線。"), std::string::npos) << l;
+        }
+    }
+
+    int shown = 0, first = -1, last = -1;
+    for (int i = 0; i < 12; ++i) {
+        platform::Bitmap shot;
+        const std::string name = root / ("hall/Picture/KOVA" + std::string(i < 10 ? "000" : "00") + std::to_string(i) + ".bmp");
+        ASSERT_EQ(platform::LoadImageFile(name, &shot), platform::BitmapError::None) << name;
+        if (!ShowsTheMenu(shot)) continue;
+        ++shown;
+        if (first < 0) first = i;
+        last = i;
+    }
+    // Ten seconds on screen: six or seven of the pictures, one after another, and none
+    // before the sort or after the time-out.
+    EXPECT_GE(shown, 6);
+    EXPECT_LE(shown, 7);
+    EXPECT_EQ(last - first + 1, shown);
+    EXPECT_GT(first, 0);
+    EXPECT_LT(last, 11);
+}
+
+}  // namespace
+
+#endif
