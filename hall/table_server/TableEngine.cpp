@@ -227,8 +227,12 @@ void TableEngine::Expired() {
     case Stage::Act: {
         if (late) Note("turn timed out: seat " + std::to_string(turn_));
         const ClientMirror& mirror = seats_[turn_].mirror;
+        // The time limit makes only the move the turn needs: a discard (or a flower), never a
+        // win, a kong or a ready hand the player did not ask for.
         Move move = ComputerPlayer::OwnTurn(mirror.Rule(), OwnTurnOffers(turn_), checker_);
-        if (move.code != CS_DROPTILE && move.code != CS_BUHUA) move = Move{CS_DROPTILE, {ComputerPlayer::BestDiscard(mirror.Rule())}, 0};
+        if (move.code != CS_DROPTILE && move.code != CS_BUHUA)
+            move = Move{CS_DROPTILE, {ComputerPlayer::BestDiscard(mirror.Rule())}, 0};
+        move.declare = 0;
         ApplyOwnTurn(turn_, move, {});
         break;
     }

@@ -49,6 +49,28 @@ TEST(SeatEvents, EchoedToTheTable) {
     EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_AUTO), (std::vector<std::string>{"202 0 1", "202 0 0"}));
 }
 
+// A human whose time runs out gets the discard the turn needs and nothing it did not ask for:
+// here the computer player would declare the ready hand the discard leaves.
+TEST(TimeLimit, PlaysOnlyTheDiscard) {
+    HumanTable t(1);
+    TileNotation& n = t.n;
+    std::vector<TileCode> front = n("123m 456m 789m 11p 45p E");
+    for (const char* hand : {"111s 222s 333s 44s WW", "555s 666s 777s 88s SS", "999s 99p 888p 777p NN"}) {
+        const std::vector<TileCode> h = n(hand);
+        front.insert(front.end(), h.begin(), h.end());
+    }
+    front.push_back(n.One("E"));
+    t.Start(front);
+    ASSERT_TRUE(t.out.Of(HumanTable::Conn(0), table::SC_DROPTILE).empty());
+    t.Tick(static_cast<int>(t.config.TurnMs()) + 1);
+    // The seat's own discard is the first; a ready hand of its own would be announced before it.
+    const std::vector<std::string>& got = t.Got(0);
+    const auto discard = std::find_if(got.begin(), got.end(), [](const std::string& m) { return m.rfind("183 ", 0) == 0; });
+    ASSERT_NE(discard, got.end());
+    EXPECT_TRUE(std::none_of(got.begin(), discard, [](const std::string& m) { return m.rfind("191 ", 0) == 0; }));
+    EXPECT_TRUE(t.out.Logged("turn timed out: seat 0"));
+}
+
 TEST(Records, FromThePlayersFileAndDefaults) {
     table::TableConfig config = ComputerTable(1, 0);
     std::string error;
