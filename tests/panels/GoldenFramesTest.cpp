@@ -14,7 +14,7 @@ class GoldenFrames : public ::testing::TestWithParam<int> {
 protected:
     void Expect(PanelsWorld& w, const std::string& name, RECT area) {
         testsupport::ExpectGoldenImage(
-            testsupport::FixturePath("panels/" + name + std::to_string(GetParam()) + ".bmp"),
+            testsupport::FixturePath("panels/" + name + std::to_string(GetParam()) + ".png"),
             PanelsWorld::Crop(w.Frame(), area));
         EXPECT_EQ(w.Boxes(), std::vector<std::string>{});
     }

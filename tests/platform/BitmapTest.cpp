@@ -7,19 +7,9 @@
 #include "platform/Bitmap.h"
 #include "platform/SurfaceOps.h"
 
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wcast-align"
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#endif
-#define STB_IMAGE_WRITE_IMPLEMENTATION
+// Built once, in the test support (support/PngWriter.cpp).
 #define STBI_WRITE_NO_STDIO
 #include <stb/stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 using namespace platform;
 

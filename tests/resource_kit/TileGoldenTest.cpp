@@ -120,7 +120,7 @@ platform::Bitmap Backs() {
 }
 
 void ExpectGolden(const std::string& name, const platform::Bitmap& got) {
-    testsupport::ExpectGoldenImage(testsupport::FixturePath("resource_kit/" + name + ".bmp"), got);
+    testsupport::ExpectGoldenImage(testsupport::FixturePath("resource_kit/" + name + ".png"), got);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void ToTheClaim(SceneFrame& t) {
 
 void Expect(SceneFrame& t, const std::string& name, int depth) {
     t.Dump(name + "_" + std::to_string(depth));
-    testsupport::ExpectGoldenImage(testsupport::FixturePath("scene/" + name + "_" + std::to_string(depth) + ".bmp"),
+    testsupport::ExpectGoldenImage(testsupport::FixturePath("scene/" + name + "_" + std::to_string(depth) + ".png"),
                                    t.Flip());
 }
 

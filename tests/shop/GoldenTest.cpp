@@ -9,7 +9,7 @@
 namespace {
 
 void ExpectGolden(const char* name, const platform::Bitmap& got) {
-    testsupport::ExpectGoldenImage(testsupport::FixturePath(std::string("shop/") + name + ".bmp"), got);
+    testsupport::ExpectGoldenImage(testsupport::FixturePath(std::string("shop/") + name + ".png"), got);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/Bitmap.h"
 #include "support/Files.h"
+#include "support/PngWriter.h"
 
 namespace testsupport {
 
@@ -27,8 +28,14 @@ void ExpectGoldenText(const std::string& path, const std::string& got) {
 }
 
 void ExpectGoldenImage(const std::string& path, const platform::Bitmap& got) {
+    // Kept compressed, so that a change of the art adds little to the history.
+    const std::string ext = ".png";
+    ASSERT_TRUE(path.size() > ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0)
+        << path << ": golden pictures are kept as " << ext << " files";
     if (UpdateExpected()) {
-        EXPECT_TRUE(WriteFile(path, platform::EncodeBmp24(got))) << path;
+        const std::vector<uint8_t> png = EncodePng(got);
+        ASSERT_FALSE(png.empty()) << path << ": picture not encoded";
+        EXPECT_TRUE(WriteFile(path, png)) << path;
         return;
     }
     platform::Bitmap expected;

@@ -18,8 +18,8 @@ std::string FixturePath(const std::string& relative);
 
 // A picture kept as text (rows of characters): equal to the file, or rewritten.
 void ExpectGoldenText(const std::string& path, const std::string& got);
-// A picture compared pixel by pixel with a .bmp file (0x00RRGGBB), or rewritten as one; the
-// first differing pixels are reported.
+// A picture compared pixel by pixel (0x00RRGGBB, at a tolerance of zero) with a .png file, or
+// rewritten as one; the first differing pixels are reported.
 void ExpectGoldenImage(const std::string& path, const platform::Bitmap& got);
 
 }  // namespace testsupport

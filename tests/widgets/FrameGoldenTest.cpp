@@ -38,7 +38,7 @@ void CheckGolden(int depth) {
     platform::Bitmap got = Compose(depth);
     ASSERT_EQ(got.width, 64);
     ASSERT_EQ(got.height, 48);
-    testsupport::ExpectGoldenImage(testsupport::FixturePath("widgets/frame" + std::to_string(depth) + ".bmp"), got);
+    testsupport::ExpectGoldenImage(testsupport::FixturePath("widgets/frame" + std::to_string(depth) + ".png"), got);
 }
 
 }  // namespace
