@@ -166,3 +166,17 @@ TEST_F(ShopTest, TheRoutesToAndFromTheShopAreBound) {
         EXPECT_EQ(std::count(frame->m_vUnboundRoutes.begin(), frame->m_vUnboundRoutes.end(), name), 0) << name;
     EXPECT_TRUE(bool(BindShopRoutes().SetTokenIcon));
 }
+
+TEST_F(ShopTest, TheIconGoesToTheSeatsStatusPanel) {
+    frame->m_ShopRoutes = BindShopRoutes();  // the panels' own SetTokenIcon
+    ListCrystals();
+    panelUids[2] = "east";
+    ShowToken("a 0 0 0 0 east 12 3 200 1 b 0 0 0 0 c 0 0 0 0");
+    const t_StatusMenu& panel = frame->m_StatusMenu[2];
+    ASSERT_NE(panel.m_pTokenIcon, nullptr);
+    EXPECT_EQ(panel.m_pTokenIcon->GetWidth() * 100 + panel.m_pTokenIcon->GetHeight(), 2020);
+    EXPECT_EQ(panel.m_nTokenID * 10000 + panel.m_nTokenRate * 1000 + panel.m_nTokenCost, 123200);
+    ShowToken("a 0 0 0 0 east 0 1 0 1 b 0 0 0 0 c 0 0 0 0");  // no token any more
+    EXPECT_EQ(panel.m_pTokenIcon, nullptr);
+    EXPECT_EQ(panel.m_nTokenRate, 1);
+}

@@ -174,3 +174,19 @@ TEST_F(ShopTest, EachOfferGivesTheLastCountdownBack) {
     EXPECT_EQ(g_lstTasksNormal.size(), 0u);
     EXPECT_EQ(Sent(), Strings{});
 }
+
+TEST_F(ShopTest, NothingIsBoughtPastTheLimit) {
+    ListCrystals(1);
+    Offer();
+    const POINT slot = ButtonCentre(shop::ID_SLOT1_BUY), ok = ButtonCentre(shop::ID_CONF_OK);
+    Click(slot.x, slot.y);
+    Click(ok.x, ok.y);
+    frame->ConfirmItem(1);
+    frame->UpdateToken(1);
+    frame->SelectTokenEnd();
+    EXPECT_EQ(Sent(), (Strings{"145 11", "146", "120"}));
+    Offer();  // the next hand of the cycle
+    EXPECT_FALSE(frame->m_TokenMenu.IsActive());
+    EXPECT_EQ(lines, Strings{"0FF2F5 本圈購買次數已達上限(1次)"});
+    EXPECT_EQ(Sent(), Strings{"146"});
+}
