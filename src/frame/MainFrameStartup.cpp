@@ -119,6 +119,9 @@ CMainFrame::StepResult CMainFrame::InitStepSettings() {
 }
 
 CMainFrame::StepResult CMainFrame::InitStepHandOver() {
+    // The fan values start cleared before the session binds (step 5): the join fills them
+    // (the owner's own values, or SC_SCORE) and its messages may be handled before step 6.
+    for (int& value : m_Score) value = 0;
     m_nInitDXStep = 0;
     m_nInitStep = 5;
     Post(WM_INITDX_STEP);
@@ -126,7 +129,6 @@ CMainFrame::StepResult CMainFrame::InitStepHandOver() {
 }
 
 CMainFrame::StepResult CMainFrame::InitStepFinish() {
-    for (int& value : m_Score) value = 0;
     m_fInitialized.Set();
     if (m_fChatMode.IsSet()) {
         m_fChatMode.Clear();

@@ -84,6 +84,25 @@ TEST_F(FrameTest, SettingsAreReadBoundedAndWrittenAtTheEnd) {
               "[setting]\nbgm=0\nbubble=1\ncash=1\ncursor=1\nphrase=1\npicture=1\nsound=0\ntable=1\ntone=0\n");
 }
 
+// The join's messages (the owner's own fan values, or SC_SCORE) can be handled while the
+// last steps are still queued: what they fill must still be there when start-up ends.
+TEST_F(FrameTest, FanValuesFilledBeforeTheLastStepSurviveIt) {
+    WriteArchives();
+    ASSERT_TRUE(Start());
+    frame->m_Score[7] = 9;  // left from before the session binds
+    platform::MessageQueue& queue = platform::MessageQueue::ForThisThread();
+    platform::QueuedMessage message;
+    for (int i = 0; i < 1000 && frame->m_nInitStep < 5 && queue.Peek(message, true); ++i)
+        platform::MessageQueue::Dispatch(message);
+    ASSERT_EQ(frame->m_nInitStep, 5);
+    EXPECT_FALSE(frame->m_fInitialized.IsSet());
+    EXPECT_EQ(frame->m_Score[7], 0);
+    frame->m_Score[5] = 3;  // as the join fills it
+    Settle();
+    ASSERT_TRUE(frame->m_fInitialized.IsSet());
+    EXPECT_EQ(frame->m_Score[5], 3);
+}
+
 TEST_F(FrameTest, MissingTextsAreReportedAndStartUpGoesOn) {
     WriteArchives();
     // An archive without the room table and the fan names.
