@@ -103,6 +103,13 @@ bool HeadlessScript::Load(const std::string& text, std::string& error) {
             step.kind = Action::Key;
             step.key = KeyOfName(name);
             if (step.key == platform::Key::None) return error = "line " + std::to_string(number) + ": no key " + name, false;
+        } else if (verb == "click" || verb == "rclick" || verb == "move") {
+            step.kind = Action::Mouse;
+            step.button = verb == "click" ? 0 : verb == "rclick" ? 1 : -1;
+            if (!(words >> step.x >> step.y)) return error = "line " + std::to_string(number) + ": " + verb + " X Y", false;
+        } else if (verb == "type") {
+            step.kind = Action::Type;
+            std::getline(words >> std::ws, step.text);
         } else if (verb == "close") {
             step.kind = Action::Close;
         } else if (verb == "screenshot") {
@@ -138,6 +145,22 @@ bool HeadlessScript::Run(Action& step, CMainFrame& frame, const PushInput& push,
         if (frame.m_dwLastKeyTick == m_dwKeyTickSeen) return false;  // not read yet
         push(platform::InputEvent::KeyEvent(step.key, false));
         m_bKeyDown = false;
+        return true;
+    case Action::Mouse:
+    case Action::Type:
+        if (!push) {
+            transcript.Line("mouse and typing: only with --headless");
+            return true;
+        }
+        if (step.kind == Action::Type) {
+            push(platform::InputEvent::Typed(step.text));
+            return true;
+        }
+        push(platform::InputEvent::Move(step.x, step.y));
+        if (step.button >= 0) {
+            push(platform::InputEvent::Button(step.button, true, step.x, step.y));
+            push(platform::InputEvent::Button(step.button, false, step.x, step.y));
+        }
         return true;
     case Action::Screenshot:
         frame.SaveScreenshot();

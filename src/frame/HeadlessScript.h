@@ -8,6 +8,10 @@
 //   key NAME         press a key until the frame has read the keyboard once, then let it go
 //                    (Enter, Escape, Space, Tab, Left, Right, Up, Down, PageUp, PageDown,
 //                    F1 to F12, PrintScreen, LShift, RShift, 0 to 9, a to z)
+//   click X Y        the left button pressed and let go at X, Y of the client area
+//   rclick X Y       the same with the right button
+//   move X Y         the mouse moved to X, Y
+//   type TEXT        TEXT (UTF-8) typed, as the keyboard's text input
 //   screenshot       what F12 does
 //   close            the window's close box
 //   log TEXT         TEXT into the transcript
@@ -63,8 +67,9 @@ public:
 
 private:
     struct Action {
-        enum Kind { Startup, Passes, Key, Screenshot, Close, Log } kind = Log;
+        enum Kind { Startup, Passes, Key, Mouse, Type, Screenshot, Close, Log } kind = Log;
         int count = 0;
+        int x = 0, y = 0, button = -1;  // Mouse: button -1 only moves
         platform::Key key = platform::Key::None;
         std::string text;
     };

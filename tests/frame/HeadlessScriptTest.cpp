@@ -1,0 +1,53 @@
+#include <string>
+#include <vector>
+
+#include "FrameFixture.h"
+#include "frame/HeadlessScript.h"
+
+namespace {
+
+std::string Describe(const platform::InputEvent& e) {
+    using T = platform::InputEvent::Type;
+    switch (e.type) {
+    case T::MouseMove: return "move " + std::to_string(e.x) + " " + std::to_string(e.y);
+    case T::ButtonDown: return "down " + std::to_string(e.button) + " " + std::to_string(e.x) + " " + std::to_string(e.y);
+    case T::ButtonUp: return "up " + std::to_string(e.button) + " " + std::to_string(e.x) + " " + std::to_string(e.y);
+    case T::Text: return "text " + e.text;
+    default: return "other";
+    }
+}
+
+// The mouse and typing steps a soak or a test uses to play as a person would.
+TEST_F(FrameTest, ScriptStepsClickMoveAndType) {
+    struct Row {
+        const char* line;
+        std::vector<std::string> events;
+    } rows[] = {
+        {"click 614 548", {"move 614 548", "down 0 614 548", "up 0 614 548"}},
+        {"rclick 10 20", {"move 10 20", "down 1 10 20", "up 1 10 20"}},
+        {"move 5 6", {"move 5 6"}},
+        {"type hi all", {"text hi all"}},
+    };
+    WriteArchives();
+    ASSERT_TRUE(Start());
+    Settle();
+    Transcript transcript;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        HeadlessScript script;
+        std::string error;
+        ASSERT_TRUE(script.Load(r.line, error)) << error;
+        std::vector<std::string> seen;
+        script.Advance(*frame, [&](const platform::InputEvent& e) { seen.push_back(Describe(e)); }, transcript);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(seen, r.events);
+    }
+    for (const char* bad : {"click 1", "rclick x y", "move"}) {
+        HeadlessScript script;
+        std::string error;
+        EXPECT_FALSE(script.Load(bad, error)) << bad;
+        EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
+    }
+}
+
+}  // namespace
