@@ -44,6 +44,25 @@ platform::Key KeyOfName(const std::string& name) {
     return platform::Key::None;
 }
 
+const char* const kStates[] = {"discard", "draw", "claim", "auto", "sheet", "playing"};
+
+bool IsState(const std::string& name) {
+    for (const char* state : kStates)
+        if (name == state) return true;
+    return false;
+}
+
+bool InState(CMainFrame& frame, const std::string& name) {
+    if (name == "discard") return frame.m_fMustDiscard.IsSet();
+    if (name == "draw") return frame.m_fMayDraw.IsSet();
+    if (name == "claim") return frame.m_fActionMenuShown.IsSet();
+    if (name == "auto") return frame.m_fAutoPlay.IsSet();
+    if (name == "playing") return frame.m_fPlaying.IsSet();
+    const auto& score = frame.m_Hooks.IsScoreMenuShown;
+    const auto& cycle = frame.m_Hooks.IsCycleMenuShown;
+    return (score && score(frame)) || (cycle && cycle(frame));
+}
+
 }  // namespace
 
 Transcript::~Transcript() {
@@ -107,6 +126,15 @@ bool HeadlessScript::Load(const std::string& text, std::string& error) {
             step.kind = Action::Mouse;
             step.button = verb == "click" ? 0 : verb == "rclick" ? 1 : -1;
             if (!(words >> step.x >> step.y)) return error = "line " + std::to_string(number) + ": " + verb + " X Y", false;
+        } else if (verb == "await") {
+            step.kind = Action::Await;
+            words >> step.text;
+            int most = 0;
+            if (!(words >> most)) most = -1;  // no limit
+            else if (most < 0) step.text.clear();
+            step.count = most;
+            const std::string state = !step.text.empty() && step.text[0] == '!' ? step.text.substr(1) : step.text;
+            if (!IsState(state)) return error = "line " + std::to_string(number) + ": " + line, false;
         } else if (verb == "type") {
             step.kind = Action::Type;
             std::getline(words >> std::ws, step.text);
@@ -162,6 +190,13 @@ bool HeadlessScript::Run(Action& step, CMainFrame& frame, const PushInput& push,
             push(platform::InputEvent::Button(step.button, false, step.x, step.y));
         }
         return true;
+    case Action::Await: {
+        const bool negated = step.text[0] == '!';
+        if (InState(frame, negated ? step.text.substr(1) : step.text) != negated) return true;
+        if (step.count < 0 || ++m_nWaited <= step.count) return false;
+        transcript.Line("await " + step.text + ": not within " + std::to_string(step.count) + " passes");
+        return true;
+    }
     case Action::Screenshot:
         frame.SaveScreenshot();
         transcript.Line("screenshot");

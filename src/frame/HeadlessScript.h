@@ -12,6 +12,11 @@
 //   rclick X Y       the same with the right button
 //   move X Y         the mouse moved to X, Y
 //   type TEXT        TEXT (UTF-8) typed, as the keyboard's text input
+//   await WHAT [N]   wait until the game is in that state, at most N idle passes (a line in
+//                    the transcript when they ran out): discard (the own discard is due),
+//                    draw (the own draw is allowed), claim (the action bar is shown), auto
+//                    (automatic play is on), sheet (the score or cycle sheet is shown),
+//                    playing (seated in a running game); !WHAT waits until it is not so
 //   screenshot       what F12 does
 //   close            the window's close box
 //   log TEXT         TEXT into the transcript
@@ -67,7 +72,7 @@ public:
 
 private:
     struct Action {
-        enum Kind { Startup, Passes, Key, Mouse, Type, Screenshot, Close, Log } kind = Log;
+        enum Kind { Startup, Passes, Key, Mouse, Type, Await, Screenshot, Close, Log } kind = Log;
         int count = 0;
         int x = 0, y = 0, button = -1;  // Mouse: button -1 only moves
         platform::Key key = platform::Key::None;

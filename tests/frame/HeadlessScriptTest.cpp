@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,38 @@ TEST_F(FrameTest, ScriptStepsClickMoveAndType) {
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(seen, r.events);
     }
-    for (const char* bad : {"click 1", "rclick x y", "move"}) {
+    for (const char* bad : {"click 1", "rclick x y", "move", "await", "await turn", "await discard -1"}) {
         HeadlessScript script;
         std::string error;
         EXPECT_FALSE(script.Load(bad, error)) << bad;
         EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
     }
+}
+
+// A soak waits for the game's state before it acts (the own turn, the action bar, a sheet).
+TEST_F(FrameTest, ScriptAwaitsTheGamesState) {
+    WriteArchives();
+    ASSERT_TRUE(Start());
+    Settle();
+    Transcript transcript;
+    auto passesUntilDone = [&](const char* text, const std::function<void()>& onPass) {
+        HeadlessScript script;
+        std::string error;
+        EXPECT_TRUE(script.Load(text, error)) << error;
+        int passes = 0;
+        for (; passes < 100 && !script.Done(); ++passes) {
+            onPass();
+            script.Advance(*frame, nullptr, transcript);
+        }
+        return passes;
+    };
+    frame->m_fMustDiscard.Clear();
+    int pass = 0;
+    EXPECT_EQ(passesUntilDone("await discard", [&] { if (++pass == 5) frame->m_fMustDiscard.Set(); }), 5);
+    EXPECT_EQ(passesUntilDone("await !discard", [&] { if (++pass == 9) frame->m_fMustDiscard.Clear(); }), 4);
+    EXPECT_EQ(passesUntilDone("await claim 3", [] {}), 4);  // gives up after its 3 passes
+    frame->m_Hooks.IsScoreMenuShown = [](CMainFrame&) { return TRUE; };
+    EXPECT_EQ(passesUntilDone("await sheet", [] {}), 1);
 }
 
 }  // namespace
