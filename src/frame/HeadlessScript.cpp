@@ -44,7 +44,7 @@ platform::Key KeyOfName(const std::string& name) {
     return platform::Key::None;
 }
 
-const char* const kStates[] = {"discard", "draw", "claim", "auto", "sheet", "playing"};
+const char* const kStates[] = {"discard", "draw", "claim", "auto", "score", "cycle", "playing"};
 
 bool IsState(const std::string& name) {
     for (const char* state : kStates)
@@ -58,9 +58,8 @@ bool InState(CMainFrame& frame, const std::string& name) {
     if (name == "claim") return frame.m_fActionMenuShown.IsSet();
     if (name == "auto") return frame.m_fAutoPlay.IsSet();
     if (name == "playing") return frame.m_fPlaying.IsSet();
-    const auto& score = frame.m_Hooks.IsScoreMenuShown;
-    const auto& cycle = frame.m_Hooks.IsCycleMenuShown;
-    return (score && score(frame)) || (cycle && cycle(frame));
+    const auto& sheet = name == "score" ? frame.m_Hooks.IsScoreMenuShown : frame.m_Hooks.IsCycleMenuShown;
+    return sheet && sheet(frame);
 }
 
 }  // namespace

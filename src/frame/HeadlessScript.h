@@ -15,7 +15,7 @@
 //   await WHAT [N]   wait until the game is in that state, at most N idle passes (a line in
 //                    the transcript when they ran out): discard (the own discard is due),
 //                    draw (the own draw is allowed), claim (the action bar is shown), auto
-//                    (automatic play is on), sheet (the score or cycle sheet is shown),
+//                    (automatic play is on), score, cycle (that sheet is shown),
 //                    playing (seated in a running game); !WHAT waits until it is not so
 //   screenshot       what F12 does
 //   close            the window's close box

@@ -74,7 +74,9 @@ TEST_F(FrameTest, ScriptAwaitsTheGamesState) {
     EXPECT_EQ(passesUntilDone("await !discard", [&] { if (++pass == 9) frame->m_fMustDiscard.Clear(); }), 4);
     EXPECT_EQ(passesUntilDone("await claim 3", [] {}), 4);  // gives up after its 3 passes
     frame->m_Hooks.IsScoreMenuShown = [](CMainFrame&) { return TRUE; };
-    EXPECT_EQ(passesUntilDone("await sheet", [] {}), 1);
+    frame->m_Hooks.IsCycleMenuShown = [](CMainFrame&) { return FALSE; };
+    EXPECT_EQ(passesUntilDone("await score", [] {}), 1);
+    EXPECT_EQ(passesUntilDone("await cycle 2", [] {}), 3);
 }
 
 }  // namespace
