@@ -62,6 +62,12 @@ bool InState(CMainFrame& frame, const std::string& name) {
     return sheet && sheet(frame);
 }
 
+// "state" or "!state".
+bool Holds(CMainFrame& frame, const std::string& state) {
+    const bool negated = !state.empty() && state[0] == '!';
+    return InState(frame, negated ? state.substr(1) : state) != negated;
+}
+
 }  // namespace
 
 Transcript::~Transcript() {
@@ -111,6 +117,13 @@ bool HeadlessScript::Load(const std::string& text, std::string& error) {
         if (!(words >> verb) || verb[0] == '#') continue;
         Action step;
         step.kind = Action::Log;
+        while (verb == "if") {
+            std::string state;
+            words >> state;
+            if (!IsState(!state.empty() && state[0] == '!' ? state.substr(1) : state) || !(words >> verb))
+                return error = "line " + std::to_string(number) + ": " + line, false;
+            step.conditions.push_back(state);
+        }
         if (verb == "startup") {
             step.kind = Action::Startup;
         } else if (verb == "passes" && (words >> step.count) && step.count >= 0) {
@@ -132,8 +145,8 @@ bool HeadlessScript::Load(const std::string& text, std::string& error) {
             if (!(words >> most)) most = -1;  // no limit
             else if (most < 0) step.text.clear();
             step.count = most;
-            const std::string state = !step.text.empty() && step.text[0] == '!' ? step.text.substr(1) : step.text;
-            if (!IsState(state)) return error = "line " + std::to_string(number) + ": " + line, false;
+            if (!IsState(!step.text.empty() && step.text[0] == '!' ? step.text.substr(1) : step.text))
+                return error = "line " + std::to_string(number) + ": " + line, false;
         } else if (verb == "type") {
             step.kind = Action::Type;
             std::getline(words >> std::ws, step.text);
@@ -190,8 +203,7 @@ bool HeadlessScript::Run(Action& step, CMainFrame& frame, const PushInput& push,
         }
         return true;
     case Action::Await: {
-        const bool negated = step.text[0] == '!';
-        if (InState(frame, negated ? step.text.substr(1) : step.text) != negated) return true;
+        if (Holds(frame, step.text)) return true;
         if (step.count < 0 || ++m_nWaited <= step.count) return false;
         transcript.Line("await " + step.text + ": not within " + std::to_string(step.count) + " passes");
         return true;
@@ -211,8 +223,16 @@ bool HeadlessScript::Run(Action& step, CMainFrame& frame, const PushInput& push,
 }
 
 void HeadlessScript::Advance(CMainFrame& frame, const PushInput& push, Transcript& transcript) {
-    while (m_nNext < m_Steps.size() && Run(m_Steps[m_nNext], frame, push, transcript)) {
+    while (m_nNext < m_Steps.size()) {
+        Action& step = m_Steps[m_nNext];
+        // The conditions of a step are looked at once, when it comes up.
+        bool skip = false;
+        if (!m_bStarted)
+            for (const std::string& state : step.conditions) skip = skip || !Holds(frame, state);
+        m_bStarted = true;
+        if (!skip && !Run(step, frame, push, transcript)) return;
         ++m_nNext;
         m_nWaited = 0;
+        m_bStarted = false;
     }
 }

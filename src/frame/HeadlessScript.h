@@ -17,6 +17,7 @@
 //                    draw (the own draw is allowed), claim (the action bar is shown), auto
 //                    (automatic play is on), score, cycle (that sheet is shown),
 //                    playing (seated in a running game); !WHAT waits until it is not so
+//   if STATE STEP    STEP only when the game is in STATE (as await names it) as it comes up
 //   screenshot       what F12 does
 //   close            the window's close box
 //   log TEXT         TEXT into the transcript
@@ -77,12 +78,14 @@ private:
         int x = 0, y = 0, button = -1;  // Mouse: button -1 only moves
         platform::Key key = platform::Key::None;
         std::string text;
+        std::vector<std::string> conditions;  // "if" states, all of which must hold
     };
     bool Run(Action& step, CMainFrame& frame, const PushInput& push, Transcript& transcript);
 
     std::vector<Action> m_Steps;
     size_t m_nNext = 0;
     int m_nWaited = 0;
+    bool m_bStarted = false;  // the conditions of the step in hand were looked at
     bool m_bKeyDown = false;
     unsigned long m_dwKeyTickSeen = 0;
 };

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "FrameFixture.h"
 #include "frame/HeadlessScript.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -77,6 +79,39 @@ TEST_F(FrameTest, ScriptAwaitsTheGamesState) {
     frame->m_Hooks.IsCycleMenuShown = [](CMainFrame&) { return FALSE; };
     EXPECT_EQ(passesUntilDone("await score", [] {}), 1);
     EXPECT_EQ(passesUntilDone("await cycle 2", [] {}), 3);
+
+    // "if" looks at the state once, as the step comes up: the step runs or is passed over.
+    struct Row {
+        const char* script;
+        bool discardDue, autoOn;
+        int logged;
+    } rows[] = {
+        {"if discard log a", true, false, 1},
+        {"if discard log a", false, false, 0},
+        {"if !auto if discard log a\nlog b", true, false, 2},
+        {"if !auto if discard log a\nlog b", true, true, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.script);
+        r.discardDue ? frame->m_fMustDiscard.Set() : frame->m_fMustDiscard.Clear();
+        r.autoOn ? frame->m_fAutoPlay.Set() : frame->m_fAutoPlay.Clear();
+        testsupport::TempDir dir{"kova-script"};
+        {
+            Transcript lines;
+            ASSERT_TRUE(lines.Open(dir / "t.txt"));
+            HeadlessScript script;
+            std::string error;
+            ASSERT_TRUE(script.Load(r.script, error)) << error;
+            script.Advance(*frame, nullptr, lines);
+            EXPECT_TRUE(script.Done());
+        }
+        const std::string text = testsupport::ReadFile(dir / "t.txt");
+        EXPECT_EQ(int(std::count(text.begin(), text.end(), '\n')), r.logged) << text;
+    }
+    HeadlessScript script;
+    std::string error;
+    EXPECT_FALSE(script.Load("if turn log a", error));
+    EXPECT_FALSE(script.Load("if discard", error));
 }
 
 }  // namespace
