@@ -67,7 +67,9 @@ void CMainFrame::PerformActionButton() {
         break;
     case t_ActionMenu::PASS:
         ActionPass();
-        m_fMustDiscard.Set();
+        // A kong or a self-drawn win declined: the turn's discard is due. A claim passed on
+        // another seat's discard leaves nothing to discard (a click would go out of turn).
+        if (m_Rule.IsMyTurn()) m_fMustDiscard.Set();
         break;
     default: break;
     }

@@ -108,6 +108,24 @@ TEST(Offers, PassingAnOfferedWinRecordsThePassOver) {
     EXPECT_TRUE(f.m_Rule.MustGuoShui(0, Tile("1m", 1)));
     EXPECT_EQ(t.Sent(), std::vector<std::string>{"132 " + std::to_string(Tile("1m", 3))});
     EXPECT_TRUE(f.m_fActionMenuShown.IsClear());
+    // Passing on another seat's discard leaves nothing to discard: a click on the hand before
+    // the own turn sends no discard (the server would refuse it and the tile would vanish).
+    EXPECT_TRUE(f.m_fMustDiscard.IsClear());
+    f.m_ShouPaiCtrl[CMainFrame::SEAT_DOWN].m_nSelection = 3;  // a tile of the hand picked
+    f.ActionDrop(nullptr);
+    EXPECT_EQ(t.Sent(), std::vector<std::string>{});
+}
+
+TEST(Offers, PassingOnTheOwnTurnLeavesTheDiscard) {
+    SceneFrame t;
+    CMainFrame& f = *t.frame;
+    t.Seat(0, 0);
+    SetOwnHand(f, "1m 1m/1 1m/2 3p 4p 5p 7s 8s 9s E E/1 W W/1");
+    f.m_Rule.SetCurrentSeat(0);
+    f.DrawTile(Tile("1m", 3));
+    ASSERT_TRUE(f.m_fActionMenuShown.IsSet());
+    f.PerformActionButton();  // pass: the kong is declined, the drawn tile must go
+    EXPECT_TRUE(f.m_fMustDiscard.IsSet());
 }
 
 TEST(Offers, OwnTurnKongs) {
