@@ -199,6 +199,8 @@ public:
         std::function<void(CMainFrame&, const char* wave)> PlayBGM;     // the loading music
         std::function<void(CMainFrame&)> StopAllSounds;               // teardown
         std::function<void(CMainFrame&)> DeleteTileMenuWidgets;       // teardown
+        // A running hand's table against the state of the hand: "" when they agree (soaks)
+        std::function<std::string(CMainFrame&)> SceneMismatch;
         // session
         std::function<void(CMainFrame&)> ActionDraw;
         std::function<void(CMainFrame&)> ActionBuHua;
@@ -478,6 +480,11 @@ public:
 
     // Screen positions: every per-seat control, panel and sound is indexed by them.
     enum { SEAT_DOWN = 0, SEAT_RIGHT = 1, SEAT_TOP = 2, SEAT_LEFT = 3 };
+
+    // While a hand is in play and no opening animation runs: what the table shows that the
+    // state of the hand does not hold (wall, river, own hand, melds, flowers), "" when they
+    // agree or nothing is to compare (scene/MainFrameSceneCheck.cpp).
+    std::string SceneMismatch();
     static constexpr int REASON_TURN = 181;  // SC_CURRENTSEAT's own code: an ordinary turn
 
     // -- start-up steps 1 to 23 of InitDirectX (scene/MainFrameSceneSteps.cpp)

@@ -152,6 +152,8 @@ bool HeadlessScript::Load(const std::string& text, std::string& error) {
             std::getline(words >> std::ws, step.text);
         } else if (verb == "close") {
             step.kind = Action::Close;
+        } else if (verb == "check") {
+            step.kind = Action::Check;
         } else if (verb == "screenshot") {
             step.kind = Action::Screenshot;
         } else if (verb == "log") {
@@ -208,6 +210,12 @@ bool HeadlessScript::Run(Action& step, CMainFrame& frame, const PushInput& push,
         transcript.Line("await " + step.text + ": not within " + std::to_string(step.count) + " passes");
         return true;
     }
+    case Action::Check:
+        if (frame.m_Hooks.SceneMismatch) {
+            const std::string mismatch = frame.m_Hooks.SceneMismatch(frame);
+            if (!mismatch.empty()) transcript.Line("check: " + mismatch);
+        }
+        return true;
     case Action::Screenshot:
         frame.SaveScreenshot();
         transcript.Line("screenshot");

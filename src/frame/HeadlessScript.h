@@ -18,6 +18,8 @@
 //                    (automatic play is on), score, cycle (that sheet is shown),
 //                    playing (seated in a running game); !WHAT waits until it is not so
 //   if STATE STEP    STEP only when the game is in STATE (as await names it) as it comes up
+//   check            in a hand in play, the table against the state of the hand: a line in
+//                    the transcript when they disagree ("check: ...")
 //   screenshot       what F12 does
 //   close            the window's close box
 //   log TEXT         TEXT into the transcript
@@ -73,7 +75,7 @@ public:
 
 private:
     struct Action {
-        enum Kind { Startup, Passes, Key, Mouse, Type, Await, Screenshot, Close, Log } kind = Log;
+        enum Kind { Startup, Passes, Key, Mouse, Type, Await, Check, Screenshot, Close, Log } kind = Log;
         int count = 0;
         int x = 0, y = 0, button = -1;  // Mouse: button -1 only moves
         platform::Key key = platform::Key::None;

@@ -44,4 +44,5 @@ void CMainFrame::SceneHooks(Hooks& h) {
     h.PlayBGM = &CMainFrame::PlayBGM;
     h.StopAllSounds = &CMainFrame::StopAllSounds;
     h.DeleteTileMenuWidgets = &CMainFrame::DeleteTileMenuWidgets;
+    h.SceneMismatch = &CMainFrame::SceneMismatch;
 }

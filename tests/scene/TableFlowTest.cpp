@@ -2,6 +2,8 @@
 // the sort and CS_SORTEND; and a first turn that arrives before the animations are over.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneFrame.h"
 
 namespace {
@@ -82,6 +84,37 @@ TEST(TableFlow, AnEarlyFirstTurnFinishesEveryOpeningAnimation) {
         EXPECT_EQ(f.m_BiPaiCtrl.GetCount(), 136 - 53);
         EXPECT_TRUE(t.Sent().empty());
         EXPECT_TRUE(f.m_fDealing.IsClear());
+    }
+}
+
+// The soak check: a hand in play agrees with its state; each kind of drift is named.
+TEST(TableFlow, TheTableIsComparedWithTheStateOfTheHand) {
+    struct Case {
+        const char* what;
+        std::function<void(CMainFrame&)> drift;
+        const char* named;  // "" when they still agree
+    } cases[] = {
+        {"as dealt", [](CMainFrame&) {}, ""},
+        {"a wall tile gone", [](CMainFrame& f) { f.m_Rule.GetWall().pop_back(); },
+         "the wall shows 83, the state holds 82"},
+        {"a meld not drawn",
+         [](CMainFrame& f) { f.m_Rule.GetMelds(2).push_back(MeldRecord(MELD_PENG, 4, 5, 6)); },
+         "seat 2's melds shows 0, the state holds 1"},
+        {"a tile off the own hand", [](CMainFrame& f) { f.m_Rule.GetHand(0).pop_back(); },
+         "the own hand shows 14, the state holds 13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneFrame t;
+        CMainFrame& f = *t.frame;
+        OpenHand(t);
+        EXPECT_EQ(f.SceneMismatch(), "");  // nothing to compare while the dice roll
+        t.FinishOpening();
+        f.m_Rule.SetBuHuaEnd();
+        f.LayOwnHand();
+        f.CurrentSeat(0, CMainFrame::REASON_TURN);
+        c.drift(f);
+        EXPECT_EQ(f.SceneMismatch(), c.named);
     }
 }
 
