@@ -160,8 +160,9 @@ int RunScript(const std::vector<ScriptLine>& script, const std::string& name, Li
         case ScriptLine::Kind::Ignore: ignores.push_back(l.text); break;
         case ScriptLine::Kind::Send: client.Send(l.text); break;
         case ScriptLine::Kind::Sleep: {
+            // Over at once when the client has gone, even with requests left unread.
             const int64_t end = Clock() + l.ms;
-            while (Clock() < end && client.Wait(end)) {
+            while (Clock() < end && client.Wait(end) && !client.Closed()) {
             }
             break;
         }

@@ -99,9 +99,11 @@ void TableEngine::DealHand() {
         text[s] = o.str();
         lastTile_[s] = dealt[s].back();
     }
-    // A watcher has no tiles of its own, and the client takes no deal without tiles.
+    // A watcher holds no tiles: its deal has none, and still throws the dice and deals on its
+    // screen.
+    const std::string none = Out(SC_DEALTILE);
     for (auto& p : players_)
-        if (p->joined && p->seat >= 0) SendTo(*p, text[p->seat]);
+        if (p->joined) SendTo(*p, p->seat >= 0 ? text[p->seat] : none);
 }
 
 void TableEngine::OnHandStartAnswer(Player& p, int code) {

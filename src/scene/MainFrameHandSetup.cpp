@@ -25,6 +25,7 @@ void CMainFrame::MenFeng(int) {
 }
 
 void CMainFrame::DealTile(int count, const int* tiles) {
+    if (m_PlayerType == TEVOPlayer::VIEWER) return;  // a watcher holds no tiles of its own
     const int need = m_Rule.GetMySeat() == m_Rule.GetDealer() ? 14 : 13;
     if (!tiles || count != need) return SceneDrop("DealTile", "not the own deal's count");
     for (int i = 0; i < count; ++i)

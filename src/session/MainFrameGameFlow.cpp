@@ -146,7 +146,13 @@ const char* AssignSeat(CMainFrame& f, ServerMessage& m) {
         const int character = f.SessionAsk<int>(f.m_SessionRoutes.CharacterOf, -1, m.Field(s + 1));
         f.SessionCall(f.m_SessionRoutes.SetSeatBank, s, f.IsSlotFlagSet(character) ? 1 : 0);
     }
-    if (f.m_PlayerType == TEVOPlayer::VIEWER) f.m_nMySeat = SeatOfUid(f, f.m_szChief);
+    if (f.m_PlayerType == TEVOPlayer::VIEWER) {
+        // A watcher takes no seat, yet the seat draw starts a new cycle on its table too.
+        f.m_Rule.SetTableStatus(0, 0, 0, 0, 0, true);
+        f.m_Rule.SetRoundCount(0);
+        f.m_Rule.ResetTable();
+        f.m_nMySeat = SeatOfUid(f, f.m_szChief);
+    }
     f.SessionCall(f.m_SessionRoutes.AssignSeat);
     return nullptr;
 }
@@ -165,8 +171,10 @@ const char* BuHuaEnd(CMainFrame& f, ServerMessage&) {
 
 const char* DealTile(CMainFrame& f, ServerMessage& m) {
     const int n = m.Count();
-    if (n < 1 || n > kDealTiles) return "not 1 to 14 tiles";
-    int tiles[kDealTiles];
+    // A watcher holds no tiles: its deal carries none, and still throws the dice and deals.
+    const int least = f.m_PlayerType == TEVOPlayer::VIEWER ? 0 : 1;
+    if (n < least || n > kDealTiles) return "not 1 to 14 tiles";
+    int tiles[kDealTiles] = {};
     if (!ReadTiles(m, 1, n, tiles)) return "a bad tile";
     f.SessionCall(f.m_SessionRoutes.StoreDealtTiles, n, static_cast<const int*>(tiles));
     if (f.m_Rule.IsNewCycle()) {

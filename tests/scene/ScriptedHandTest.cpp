@@ -6,17 +6,11 @@
 // taken on the way show the river as it stands.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <string>
 #include <vector>
 
-#include "frame/CMainFrame.h"
-#include "platform/Bitmap.h"
+#include "RealTable.h"
 #include "scene/PosTable.h"
-#include "support/ChildProcess.h"
-#include "support/Files.h"
-#include "support/TempDir.h"
 #include "widgets/GLResource.h"
 
 #ifdef KOVA_TABLE_SERVER_PROGRAM
@@ -82,55 +76,11 @@ passes 3000
 close
 )";
 
-bool InTable(int step, bool directX) {
-    const CMainFrame::StartupSteps& all = CMainFrame::GetStartupSteps();
-    for (const auto& s : directX ? all.initDirectX : all.initialize)
-        if (s.step == step) return true;
-    return false;
-}
-
-// Whether river place k of the picture shows a tile rather than the cloth: a tile's face is
-// mostly light, the cloth has no light pixel.
-bool RiverShowsTile(const platform::Bitmap& b, const t_HePaiPos& river, int k) {
-    const RECT r = river[k].FaceRect();
-    int light = 0, all = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x, ++all) {
-            const uint32_t p = b.At(x, y);
-            light += (p >> 16 & 0xFF) > 150 && (p >> 8 & 0xFF) > 150 && (p & 0xFF) > 150;
-        }
-    return all > 0 && light * 3 >= all;
-}
-
 TEST(ScriptedHand, TheRequestsOfAWholeHandAreExactlyTheScripts) {
-    const std::string set = KOVA_GAME_DIR;
-    if (!testsupport::Exists(set + "/resource/kova0001.wad")) GTEST_SKIP() << "the default resource set is not built";
-    if (!InTable(5, false) || !InTable(24, true))
-        GTEST_SKIP() << "the session's and the panels' steps are not in the start-up table yet";
-    testsupport::TempDir root("scene-hand");
-    ASSERT_EQ(::mkdir((root / "lobby").c_str(), 0700), 0);
-    ASSERT_EQ(::mkdir((root / "hall").c_str(), 0755), 0);
-    ASSERT_EQ(::mkdir((root / "hall/kova").c_str(), 0755), 0);
-    ASSERT_EQ(::symlink((set + "/resource").c_str(), (root / "hall/kova/resource").c_str()), 0);
-    ASSERT_EQ(::symlink((set + "/sound").c_str(), (root / "hall/kova/sound").c_str()), 0);
-    testsupport::WriteFile(root / "hall/env.ini", testsupport::ReadFile(set + "/../env.ini"));
-    testsupport::WriteFile(root / "server.txt", kServerScript);
-    testsupport::WriteFile(root / "client.txt", kClientScript);
-    testsupport::SetEnv lobbyDir("KOVA_LOBBY_DIR", root / "lobby"), config("XDG_CONFIG_HOME", root / "config");
-
-    testsupport::ChildProcess server({KOVA_TABLE_SERVER_PROGRAM, "--port", "0", "--script", root / "server.txt"});
-    const std::string port = server.ReadLine(10000);
-    ASSERT_FALSE(port.empty());
-    testsupport::ChildProcess lobby({KOVA_LOBBY_PROGRAM, "--alive", "0", "--game", KOVA_PROGRAM, "--game-dir",
-                                     root / "hall/kova", "--uid", "player", "--nickname", "player", "--kind",
-                                     "JoinSession", "--host", "127.0.0.1", "--port", port, "--", "--headless",
-                                     "--transcript", "-", "--script", root / "client.txt", "--boxes", "yes"});
-    std::vector<std::string> lines;
-    for (std::string line = lobby.ReadLine(60000); !line.empty(); line = lobby.ReadLine(60000)) {
-        lines.push_back(line);
-        if (line.rfind("exit", 0) == 0) break;
-    }
-    EXPECT_EQ(server.Finish(30000), 0) << "the server's script failed: it names the line in its report";
+    if (const std::string why = scenetest::RealTable::Missing(); !why.empty()) GTEST_SKIP() << why;
+    scenetest::RealTable table("scene-hand");
+    const std::vector<std::string> lines = table.Play(kServerScript, kClientScript, "player");
+    EXPECT_EQ(table.ServerExit(), 0) << "the server's script failed: it names the line in its report";
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "exit 0");
     int pictures = 0, boxes = 0;
@@ -139,18 +89,16 @@ TEST(ScriptedHand, TheRequestsOfAWholeHandAreExactlyTheScripts) {
     EXPECT_EQ(boxes, 1);  // the leave question when the window closes during the game
 
     // The river at the chosen points, placed by the set's own river table.
-    GLResource art((set + "/resource/kova0001.wad").c_str());
+    GLResource art((table.GameDir() + "/resource/kova0001.wad").c_str());
     t_HePaiPos river;
     ASSERT_TRUE(river.Load(art.ExtractStream("resource\\ph.ini")));
     platform::Bitmap shot[3];
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(platform::LoadImageFile(root / ("hall/Picture/KOVA000" + std::to_string(i) + ".bmp"), &shot[i]),
-                  platform::BitmapError::None);
-    EXPECT_TRUE(RiverShowsTile(shot[0], river, 0));   // after the opening: the dealer's 9m
-    EXPECT_FALSE(RiverShowsTile(shot[0], river, 1));
-    EXPECT_TRUE(RiverShowsTile(shot[1], river, 1));   // then the own 1s
-    EXPECT_TRUE(RiverShowsTile(shot[2], river, 3));   // 9m 1s 5s N: the 4m went to the winner
-    EXPECT_FALSE(RiverShowsTile(shot[2], river, 4));
+    for (int i = 0; i < 3; ++i) shot[i] = table.Shot(i);
+    EXPECT_TRUE(scenetest::ShowsFace(shot[0], river[0]));   // after the opening: the dealer's 9m
+    EXPECT_FALSE(scenetest::ShowsFace(shot[0], river[1]));
+    EXPECT_TRUE(scenetest::ShowsFace(shot[1], river[1]));   // then the own 1s
+    EXPECT_TRUE(scenetest::ShowsFace(shot[2], river[3]));   // 9m 1s 5s N: the 4m went to the winner
+    EXPECT_FALSE(scenetest::ShowsFace(shot[2], river[4]));
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ TEST(LoopbackScript, PlaysItsLinesAndNamesTheLineThatFails) {
     } cases[] = {
         {"timeout 5000\nsend 162 0\nexpect 107 0 *\nignore 141\nsend 173 1 2\nexpect 112 u1 32 *\nsleep 5\n", 0, ""},
         {"send 162 0\n# the client answers 107\nexpect 108\n", 1, ":3: expected '108', got '107 0 join'"},
+        // The client leaves with its keep-alive unread: the closing sleep ends with it.
+        {"send 162 0\nexpect 107 0 *\nsleep 3600000\n", 0, ""},
     };
     for (const Case& c : cases) {
         std::vector<table::ScriptLine> script;
@@ -189,10 +191,11 @@ TEST(LoopbackScript, PlaysItsLinesAndNamesTheLineThatFails) {
         EXPECT_EQ(client.Next(), std::optional<std::string>("162 0"));
         client.Send("107 0 join");
         client.Send("141");
-        if (c.status == 0) {
+        if (std::string(c.script).find("173") != std::string::npos) {
             EXPECT_EQ(client.Next(), std::optional<std::string>("173 1 2"));
             client.Send("112 u1 32 1 2");
         }
+        if (std::string(c.script).find("3600000") != std::string::npos) client.Close();
         runner.join();
         EXPECT_EQ(status, c.status) << report.str();
         EXPECT_NE(report.str().find(c.report), std::string::npos) << report.str();

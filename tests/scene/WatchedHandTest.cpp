@@ -1,0 +1,209 @@
+// A watcher through two hands of a computer game: the table engine plays a table of the owner
+// (on automatic play) and three computer players with a watcher joined before the start; what
+// the watcher was sent becomes a server script, played to the real `kova --headless` joining
+// as that watcher. The script checks every request the watcher makes (the seat draw's deal
+// end and end, each sort end, each score sheet's end), nothing is dropped, and the last
+// picture shows the hand as it ended: the river, the hands lying, the melds and the flowers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RealTable.h"
+#include "support/Files.h"
+#include "table_server/MessageText.h"
+#include "table_server/TableEngine.h"
+#include "widgets/GLResource.h"
+
+namespace {
+
+using table::TableEngine;
+
+constexpr int kOwner = 1, kWatcher = 2;
+
+struct WatcherOutput : TableEngine::Output {
+    void Send(int conn, const std::string& text) override {
+        if (conn == kWatcher) sent.push_back(text);
+    }
+    void Close(int) override {}
+    void Log(const std::string&) override {}
+    std::vector<std::string> sent;
+};
+
+// The table as each hand ends, before its hands are shown.
+struct HandEnds : TableEngine::Observer {
+    void HandEnding(const TableEngine& t) override {
+        std::vector<SeatTiles> seats;
+        for (int s = 0; s < TableEngine::kSeats; ++s) seats.push_back(t.Tiles(s));
+        hands.push_back(seats);
+        rivers.push_back(t.River().size());
+    }
+    std::vector<std::vector<SeatTiles>> hands;
+    std::vector<size_t> rivers;
+};
+
+int Code(const std::string& m) { return std::atoi(m.c_str()); }
+
+std::vector<int> Numbers(const std::string& m) {
+    std::istringstream in(m);
+    std::vector<int> out;
+    for (int v; in >> v;) out.push_back(v);
+    return out;
+}
+
+struct WatchedGame {
+    std::vector<std::string> messages;  // to the watcher, up to the end of the second hand
+    HandEnds ends;
+};
+
+WatchedGame PlayTwoHands(uint64_t seed) {
+    table::TableConfig config;
+    config.values = table::DefaultFanValues();
+    config.computers = 3;
+    config.startAtOnce = true;
+    config.seed = seed;
+    config.timeouts.startMs = config.timeouts.sheetMs = 100;
+    WatchedGame game;
+    WatcherOutput out;
+    TableEngine engine(config, out);
+    engine.SetObserver(&game.ends);
+    int64_t now = 0;
+    engine.Hello(kOwner, "player", "player", "ServerSession", ++now);
+    engine.Request(kOwner, "107 0 join", ++now);
+    engine.Hello(kWatcher, "watcher", "watcher", "JoinSession", ++now);
+    engine.Request(kWatcher, "107 0 join", ++now);
+    // The records the watcher's client asks for, answered as the server answers them.
+    std::string keys = " 32";
+    for (int k = 1; k <= 32; ++k) keys += " " + std::to_string(k);
+    for (const char* uid : {"player", "watcher"}) {
+        engine.Request(kWatcher, std::string("114 ") + uid, ++now);
+        engine.Request(kWatcher, std::string("112 ") + uid + keys, ++now);
+    }
+    engine.Request(kOwner, "112 player 1 1", ++now);
+    int sheets = 0;
+    bool automatic = false;
+    for (int i = 0; i < 200000 && sheets < 2; ++i) {
+        engine.Tick(++now);
+        for (size_t k = game.messages.size(); k < out.sent.size() && sheets < 2; ++k) {
+            game.messages.push_back(out.sent[k]);
+            sheets += Code(out.sent[k]) == table::SC_MONEY;
+            if (!automatic && Code(out.sent[k]) == table::SC_STARTGAME) {
+                engine.Request(kOwner, "136", ++now);  // from now on the owner's seat plays by itself
+                automatic = true;
+            }
+        }
+    }
+    return game;
+}
+
+// The server's script: the watcher's messages as they were sent, each answer the watcher
+// owes awaited where the server would wait for it.
+std::string ScriptOf(const std::vector<std::string>& messages) {
+    std::string s = "timeout 30000\nignore 141\nignore 114 *\nignore 112 *\nexpect 107 0 *\n";
+    bool newCycle = false;
+    for (const std::string& m : messages) {
+        s += "send " + m + "\n";
+        const int code = Code(m);
+        if (code == table::SC_ASSIGNSEAT) newCycle = true;
+        if (code == table::SC_DEALTILE) s += newCycle ? "expect 212\n" : "expect 120\n";
+        if (code == table::SC_ANIMESEAT) s += "expect 119\nexpect 120\n";
+        if (code == table::SC_MONEY) s += "expect 134\n";
+        if (code == table::SC_DEALTILE) newCycle = false;
+    }
+    return s + "sleep 60000\n";  // until the watcher leaves
+}
+
+// Pictures every 10 s of the client's (driven) time; the last comes well after the second
+// score sheet has closed.
+std::string ClientScript(int pictures) {
+    std::string s = "startup\n";
+    for (int i = 0; i < pictures; ++i) s += "passes 10000\nscreenshot\n";
+    return s + "close\n";
+}
+
+template <class Table>
+Table Load(GLResource& art, const char* file) {
+    Table t;
+    EXPECT_TRUE(t.Load(art.ExtractStream(file))) << file;
+    return t;
+}
+
+TEST(WatchedHand, AWatcherSeesTwoComputerHandsPlayedOutFromTheOwnersSeat) {
+    if (const std::string why = scenetest::RealTable::Missing(); !why.empty()) GTEST_SKIP() << why;
+    const WatchedGame game = PlayTwoHands(4);
+    ASSERT_EQ(game.ends.hands.size(), 2u);
+    int owner = -1, flowers = 0, melds = 0, wins = 0;
+    std::vector<int> handSizes(4, 0);
+    for (const std::string& m : game.messages) {
+        const int code = Code(m);
+        if (code == table::SC_ASSIGNSEAT) {
+            std::istringstream in(m);
+            std::string f;
+            in >> f;
+            for (int s = 0; in >> f; ++s)
+                if (f == "player") owner = s;
+        }
+        flowers += code == table::SC_BUHUA;
+        melds += code >= table::SC_CHIPAI && code <= table::SC_BUGANG;
+        wins += code == table::SC_HUPAI;
+        if (code == table::SC_DEALTILE) {
+            EXPECT_EQ(m, "180") << "a watcher's deal carries no tiles";
+        }
+        if (code == table::SC_SHOUNEI) handSizes.at(size_t(Numbers(m).at(1))) = Numbers(m).at(2);
+    }
+    ASSERT_GE(owner, 0);
+    ASSERT_GT(flowers, 0);
+    ASSERT_GT(melds, 0);
+    ASSERT_GT(wins, 0) << "the seed plays no win: choose another";
+
+    scenetest::RealTable table("scene-watched");
+    if (const char* dump = std::getenv("KOVA_SCENE_DUMP")) testsupport::WriteFile(dump + std::string("/watched_server.txt"), ScriptOf(game.messages));
+    const int pictures = 9;
+    const std::vector<std::string> lines = table.Play(ScriptOf(game.messages), ClientScript(pictures), "watcher");
+    EXPECT_EQ(table.ServerExit(), 0) << "the server's script failed: it names the line in its report";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "exit 0");
+    for (const std::string& l : lines) EXPECT_EQ(l.find("dropped"), std::string::npos) << l;
+    EXPECT_EQ(table.ErrorLog().find("dropped"), std::string::npos) << table.ErrorLog();
+    if (const char* dump = std::getenv("KOVA_SCENE_DUMP"))
+        for (int i = 0; i < pictures; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/watched_%d.bmp", i);
+            testsupport::WriteFile(dump + std::string(name),
+                                   testsupport::ReadFile(table.root / ("hall/Picture/KOVA000" + std::to_string(i) + ".bmp")));
+        }
+
+    // The second hand as it ended, placed by the set's own position tables.
+    GLResource art((table.GameDir() + "/resource/kova0001.wad").c_str());
+    const platform::Bitmap last = table.Shot(pictures - 1);
+    const auto river = Load<t_HePaiPos>(art, "resource\\ph.ini");
+    const size_t inRiver = game.ends.rivers.back();
+    for (size_t k = 0; k < inRiver && k < 84; ++k) EXPECT_TRUE(scenetest::ShowsFace(last, river[int(k)])) << "river " << k;
+    if (inRiver < 84) {
+        EXPECT_FALSE(scenetest::ShowsFace(last, river[int(inRiver)]));
+    }
+    const char* lying[] = {"resource\\pdf.ini", "resource\\prf.ini", "resource\\ptf.ini", "resource\\plf.ini"};
+    const char* rows[] = {"resource\\pfd.ini", "resource\\pfr.ini", "resource\\pft.ini", "resource\\pfl.ini"};
+    const char* meldRows[] = {"resource\\pmd.ini", "resource\\pmr.ini", "resource\\pmt.ini", "resource\\pml.ini"};
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        const int pos = (seat - owner + 4) % 4;  // the owner's seat at the bottom
+        const SeatTiles& tiles = game.ends.hands.back()[size_t(seat)];
+        const int used = 14 - 3 * int(tiles.melds.size());
+        const auto hand = Load<t_HandPos>(art, lying[pos]);
+        for (int i = 0; i < handSizes[size_t(seat)]; ++i)
+            EXPECT_TRUE(scenetest::ShowsFace(last, hand[used - 1 - i])) << "hand place " << used - 1 - i;
+        const auto flowerRow = Load<t_HuaPaiPos>(art, rows[pos]);
+        for (size_t i = 0; i < tiles.flowers.size(); ++i)
+            EXPECT_TRUE(scenetest::ShowsFace(last, flowerRow[int(i)])) << "flower " << i;
+        const auto meldRow = Load<t_MingPaiPos>(art, meldRows[pos]);
+        for (size_t k = 0; k < tiles.melds.size(); ++k)
+            if (tiles.melds[k].type != MELD_ANGANG) {
+                EXPECT_TRUE(scenetest::ShowsFace(last, meldRow[int(4 * k)])) << "meld " << k;
+            }
+    }
+}
+
+}  // namespace
