@@ -710,7 +710,7 @@ private:
     // The throw and raised-stake scripts read later, checked once at start-up.
     StepResult CheckLaterScripts();
     int PassOverTile() const;
-    void OpenScoreSheet();
+    void OpenScoreSheet(bool keepRows = false);
     bool AddScoreRow(const RECT& rc, int poolRow, int count);
     bool AddDrawnHandRow(int pass);
     void StartScoreCountdown();

@@ -34,8 +34,11 @@ void CMainFrame::HuPai(int seat, int tile) {
         const TileCode flower = m_Rule.GetLastFlower(), kong = m_Rule.GetKongTile();
         const TileCode winning = flower ? flower : kong ? kong : m_Rule.GetLastDiscard();
         if (winning == 0) return SceneDrop("HuPai", "a win on a discard with no tile to win on");
+        // Several winners on one discard: the river gives the tile back once, to the first.
+        const bool first = m_Rule.GetWinnerSeats().empty();
         if (!m_Rule.HuPai(seat, winning, false)) return SceneDrop("HuPai", "win refused by the state of the hand");
-        if (!flower && !kong && m_HePaiCtrl.GetCount() > 0) m_HePaiCtrl.SetCount(m_HePaiCtrl.GetCount() - 1, true);
+        if (first && !flower && !kong && m_HePaiCtrl.GetCount() > 0)
+            m_HePaiCtrl.SetCount(m_HePaiCtrl.GetCount() - 1, true);
     }
     for (int s = 0; s < 4; ++s) RefreshHand(s);
     t_ShouPaiCtrl& c = m_ShouPaiCtrl[p];
@@ -113,16 +116,19 @@ void CMainFrame::MenQian(int seat, int n, const int* records) {
 }
 
 // The end-of-hand part of the score sheet common to a drawn hand and a win: names and zero
-// moneys, no rows, everything on top and shown; the rows follow.
-void CMainFrame::OpenScoreSheet() {
+// moneys, no rows, everything on top and shown (unless the rows are kept); the rows follow.
+void CMainFrame::OpenScoreSheet(bool keepRows) {
     t_ScoreMenu& sheet = m_ScoreMenu;
     for (int seat = 0; seat < 4; ++seat) {
         auto nick = m_mapNickname.find(m_strSeatUID[seat]);
         sheet.SetName(seat, nick == m_mapNickname.end() ? "" : nick->second.GetString());
         sheet.SetMoney(seat, "0", FALSE);
     }
-    sheet.ClearRows();
-    sheet.BringToTop();
+    // Kept rows lie above the sheet already: raising the sheet again would cover them.
+    if (!keepRows) {
+        sheet.ClearRows();
+        sheet.BringToTop();
+    }
     sheet.ShowSheet();
 }
 
@@ -165,7 +171,9 @@ void CMainFrame::HeJu(int reason, int pass) {
 
 void CMainFrame::Bonus(int total, const int* counts, int pass) {
     if (!counts) return SceneDrop("Bonus", "no counts");
-    OpenScoreSheet();
+    // Several winners on one discard: each winner's rows follow the one before on the sheet
+    // already open for this hand (the next hand hides it).
+    OpenScoreSheet(m_ScoreMenu.m_bShown != 0);
     for (int i = 1; i <= 72; ++i)
         if (counts[i] != 0 && !AddScoreRow(m_ScoreMenu.m_rcRow, m_ScoreMenu.RowOfFan(i - 1), counts[i])) return;
     if (total != 0) {

@@ -1,8 +1,10 @@
 // The dispatch's branches for a running game: start, next hand and end, dice, seating, the
 // deal, the turn, draws and discards, flowers, claims, the end of a hand and money.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "foundation/WindName.h"
 #include "frame/CMainFrame.h"
@@ -40,6 +42,15 @@ void StopOptionHover(CMainFrame& f) {
 }
 
 bool IsGamer(const CMainFrame& f) { return f.m_PlayerType == TEVOPlayer::GAMER; }
+
+// The winners of this hand so far, in the order they won: several may win on one discard.
+std::string WinnerNames(CMainFrame& f, int winner) {
+    std::vector<int> seats = f.m_Rule.GetWinnerSeats();
+    if (std::find(seats.begin(), seats.end(), winner) == seats.end()) seats.push_back(winner);
+    std::string names;
+    for (int s : seats) names += (names.empty() ? "" : " ") + std::string(SeatNickname(f, s));
+    return names;
+}
 
 }  // namespace
 
@@ -362,7 +373,7 @@ const char* HuPai(CMainFrame& f, ServerMessage& m) {
     if (m.Count() >= 2 && !ReadTileOrZero(m, 2, tile)) return "a bad tile";
     // Two fields: a self-drawn win with its tile; one field: a win on a discard.
     f.SessionCall(f.m_SessionRoutes.HuPai, winner, tile);
-    char round[3] = "", dealer[3] = "", east[3] = "", line[600];
+    char round[3] = "", dealer[3] = "", east[3] = "", line[1100];
     GetWindName(f.m_Rule.GetRoundWind(), round);
     GetWindName(f.m_Rule.GetDealer(), dealer);
     GetWindName(f.m_Rule.GetEastSeat(), east);
@@ -372,7 +383,7 @@ const char* HuPai(CMainFrame& f, ServerMessage& m) {
     if (winner == current)
         std::snprintf(line, sizeof line, "%s 自摸", SeatNickname(f, winner));
     else
-        std::snprintf(line, sizeof line, "%s 胡 %s", SeatNickname(f, winner), SeatNickname(f, current));
+        std::snprintf(line, sizeof line, "%s 胡 %s", WinnerNames(f, winner).c_str(), SeatNickname(f, current));
     f.SessionCall(f.m_SessionRoutes.SetScoreResult, line);
     CloseForEndOfHand(f);
     f.SessionCall(f.m_SessionRoutes.PlaySound, "sound\\m04.wav");

@@ -1,0 +1,126 @@
+// Two players winning on one discard, on the whole game program (the default resource set,
+// every art and panel step) fed the server's messages as a watcher receives them: the river
+// gives the discard back once, the state of the hand and the screen agree, and the score
+// sheet keeps both winners' rows under a result line that names both.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrameFixture.h"
+#include "session/SessionLog.h"
+#include "support/Files.h"
+
+namespace {
+
+class WatchedTable : public FrameTest {
+protected:
+    void SetUp() override {
+        if (!UseDefaultSet()) GTEST_SKIP() << "the default resource set is not built";
+        ASSERT_TRUE(Start(true));
+        Settle();
+        ASSERT_TRUE(frame->m_fInitialized.IsSet());
+        previous = SetSessionLogSink([this](const std::string& line) { logged.push_back(line); });
+    }
+    void TearDown() override { SetSessionLogSink(previous); }
+
+    void Say(const std::string& text) {
+        frame->SessionEvent(text.c_str(), int(text.size() + 1));
+        Settle();
+    }
+    // A watcher joins a hand in play (seat 1 to move) with two tiles in the river.
+    void JoinRunningHand(TileCode river0, TileCode river1) {
+        Say("162 1");
+        Say("149 0 1 30 1 100 15 20 1 0 kova - 1 1");
+        Say("163 p0");
+        Say("157 4 1 0 p0 P0 p1 P1 p2 P2 p3 P3 me ME");
+        Say("174 0 0 0 0 1 0");
+        Say("177 p0 p1 p2 p3");
+        Say("195 7 0 80 2 " + std::to_string(river0) + " " + std::to_string(river1) + " 0");
+    }
+    static std::string Hand(int seat, const std::vector<TileCode>& tiles) {
+        std::string s = "192 " + std::to_string(seat) + " " + std::to_string(tiles.size());
+        for (TileCode t : tiles) s += " " + std::to_string(t);
+        return s;
+    }
+    // SC_BONUS with the given fan items counted once.
+    static std::string Bonus(int total, const std::vector<int>& items) {
+        std::vector<int> counts(73, 0);
+        for (int i : items) counts[size_t(i)] = 1;
+        std::string s = "198 " + std::to_string(total);
+        for (int i = 1; i <= 72; ++i) s += " " + std::to_string(counts[size_t(i)]);
+        return s + " 0";
+    }
+    // The sheet rows of a win with these items: one per item with a caption, and the total.
+    int RowsOf(const std::vector<int>& items) const {
+        int n = frame->m_ScoreMenu.RowOfFan(FAN_ITEMS - 1) >= 0 ? 1 : 0;
+        for (int i : items) n += frame->m_ScoreMenu.RowOfFan(i - 1) >= 0 ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::string> logged;
+    SessionLogSink previous;
+};
+
+TileCode Tile(int suit, int rank, int copy = 0) { return MakeTile(suit, rank, copy); }
+
+std::vector<TileCode> Suit(int suit, std::vector<int> ranks, int copy) {
+    std::vector<TileCode> out;
+    for (int r : ranks) out.push_back(Tile(suit, r, copy));
+    return out;
+}
+
+std::vector<TileCode> Join(std::vector<std::vector<TileCode>> parts) {
+    std::vector<TileCode> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+TEST_F(WatchedTable, TwoWinnersOnOneDiscard) {
+    JoinRunningHand(Tile(SUIT_WIND, 3), Tile(SUIT_WIND, 1));
+    ASSERT_EQ(frame->m_HePaiCtrl.GetCount(), 2);
+    const TileCode five = Tile(0, 5, 0);  // seat 1's discard, on which seats 2 and 3 win
+    Say("181 1");
+    Say("182");
+    Say("183 " + std::to_string(five));
+    EXPECT_EQ(frame->m_HePaiCtrl.GetCount(), 3);  // the discard lies in the river, open to claims
+
+    Say(Hand(0, Join({Suit(1, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 1), Suit(2, {1, 2, 3, 4}, 1)})));
+    Say(Hand(1, Join({Suit(1, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 2), Suit(2, {1, 2, 3, 4}, 2)})));
+    Say(Hand(2, Join({Suit(0, {1, 2, 3}, 0), Suit(1, {4, 5, 6}, 0), Suit(2, {7, 8, 9}, 0),
+                      {Tile(SUIT_WIND, 0, 0), Tile(SUIT_WIND, 0, 1), Tile(SUIT_WIND, 0, 2), five, Tile(0, 5, 1)}})));
+    Say(Hand(3, Join({Suit(0, {6, 7, 8}, 0), Suit(2, {5, 6, 7}, 3), Suit(1, {7, 8, 9}, 3),
+                      {Tile(SUIT_DRAGON, 0, 0), Tile(SUIT_DRAGON, 0, 1), Tile(SUIT_DRAGON, 0, 2), five, Tile(0, 5, 2)}})));
+    const std::vector<int> first = {1, 5}, second = {2};
+    Say("196 2");
+    Say(Bonus(3, first));
+    Say("196 3");
+    Say(Bonus(2, second));
+    Say("199 0 -200 100 100 0 -4 2 2");
+
+    // The river gave the discard back once: the screen and the state of the hand agree.
+    EXPECT_EQ(frame->m_HePaiCtrl.GetCount(), 2);
+    EXPECT_EQ(frame->m_Rule.GetDiscards().size(), 2u);
+    EXPECT_EQ(frame->m_Rule.GetWinnerSeats(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(frame->m_Rule.GetLoserSeats(), (std::vector<int>{1}));
+    for (int seat : {2, 3}) {  // the watcher looks from the owner's seat 0
+        const t_ShouPaiCtrl& hand = frame->m_ShouPaiCtrl[seat];
+        EXPECT_EQ(hand.m_nDrawn, 1) << "seat " << seat;
+        EXPECT_EQ(hand.m_nLyingKind[0], KindOf(five)) << "seat " << seat << " shows the tile it won on apart";
+        EXPECT_EQ(hand.m_Slots[0].m_nState, int(t_TileSlot::FACE)) << "seat " << seat;
+    }
+    // One sheet: the first winner's rows, then the second's, and both names on the result line.
+    EXPECT_TRUE(frame->m_ScoreMenu.m_bShown);
+    EXPECT_EQ(frame->m_ScoreMenu.m_RowList.GetCount(), RowsOf(first) + RowsOf(second));
+    EXPECT_EQ(frame->m_ScoreMenu.m_pResult->GetText(), "P2 P3 胡 P1");
+    const GLScreen& screen = *frame->m_pScreen;
+    for (int i = 0; i < frame->m_ScoreMenu.m_RowList.GetCount(); ++i)
+        EXPECT_GT(screen.IndexOf(frame->m_ScoreMenu.m_RowList.GetWidget(i, TRUE)),
+                  screen.IndexOf(frame->m_ScoreMenu.m_pBack.get()))
+            << "row " << i << " is drawn above the sheet";
+    for (const std::string& l : logged) EXPECT_EQ(l.find("server message"), std::string::npos) << l;
+    const std::string errors = testsupport::Exists("ErrMsg.TXT") ? testsupport::ReadFile("ErrMsg.TXT") : "";
+    EXPECT_EQ(errors.find("dropped"), std::string::npos) << errors;
+}
+
+}  // namespace
