@@ -1,7 +1,9 @@
 // The shop's scripts, maps and pictures of the default resource set, read by the shop itself:
 // the three windows build, every crystal of the map has its picture and icon, and the whole
-// offer runs on them.
+// offer runs on them; the table server's items file beside the set sells those crystals.
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include "ShopFixture.h"
 #include "platform/Codepage.h"
@@ -50,6 +52,44 @@ TEST_F(ShopDefaultSet, EveryWindowAndEveryCrystalBuilds) {
     const POINT ok = ButtonCentre(shop::ID_CONF_OK);
     Click(ok.x, ok.y);
     EXPECT_EQ(Sent(), (std::vector<std::string>{"145 13", "146"}));
+}
+
+// The item list the table server sends for its items file ("limit N", "item name id rate
+// cost", # comments): "0 limit n name id rate cost ...".
+std::string ItemListOfFile(const std::string& text) {
+    std::istringstream in(text);
+    std::string limit = "3", items;
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string verb, word;
+        if (!(words >> verb)) continue;
+        if (verb == "limit") words >> limit;
+        if (verb == "item") ++n;
+        while (verb == "item" && words >> word) items += " " + word;
+    }
+    return "0 " + limit + " " + std::to_string(n) + items;
+}
+
+TEST_F(ShopDefaultSet, TheTableServersItemsFileSellsTheCrystalsOfTheMap) {
+    const std::string file = std::string(KOVA_GAME_DIR) + "/../table_server/items.txt";
+    ASSERT_TRUE(testsupport::Exists(file));
+    ItemList(ItemListOfFile(testsupport::ReadFile(file)));
+    ASSERT_EQ(frame->m_vTokens.size(), frame->m_CrystalMap.size());
+    for (size_t i = 0; i < frame->m_vTokens.size(); ++i) {
+        const TokenInfo& info = frame->m_vTokens[i];
+        EXPECT_EQ(info.szName, frame->m_CrystalMap[i].first);
+        EXPECT_FALSE(info.pGraphic.empty()) << info.szName;
+        // The confirmation's descriptions are those of rates 2, 3 and 4, in the map's order.
+        EXPECT_EQ(info.nRate, int(i) + 2) << info.szName;
+    }
+    EXPECT_EQ(frame->m_nTokenRemain, 3);  // the file's limit
+    Offer();
+    const POINT slot = ButtonCentre(shop::ID_SLOT3_BUY);
+    Click(slot.x, slot.y);
+    const POINT ok = ButtonCentre(shop::ID_CONF_OK);
+    Click(ok.x, ok.y);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"145 " + std::to_string(frame->m_vTokens[2].nID), "146"}));
 }
 
 #endif

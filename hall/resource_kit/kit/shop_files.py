@@ -1,18 +1,25 @@
 """The item shop's files in the second archive: the token menu and the two purchase popups
-(resource scripts), the item graphics (tokengraphic.ini) and the crystal map."""
+(resource scripts), the item graphics (tokengraphic.ini) and the crystal map; and beside
+them in the hall's folder the table server's items file, which sells those crystals."""
 import math
 
 from . import paint
+from .context import encode_text
 from .paint import draw, font, mix, text_center
 from .panels.layout import board
 
 ARC = 'kova0002'
 
-# The items the table server sells: its item name, the caption of its graphic, its colour
-# and the rate (2, 3 and 4 choose the confirmation's description).
-CRYSTALS = [('紅水晶', 'CRYSTAL_RED', (210, 40, 50), 2),
-            ('藍水晶', 'CRYSTAL_BLUE', (50, 100, 220), 3),
-            ('紫水晶', 'CRYSTAL_PURPLE', (150, 60, 190), 4)]
+# The items the table server sells: its item name, the caption of its graphic, its colour,
+# the rate (2, 3 and 4 choose the confirmation's description), and the server's item id and
+# price (a hundred for each step of the rate above 1).
+CRYSTALS = [('紅水晶', 'CRYSTAL_RED', (210, 40, 50), 2, 11, 100),
+            ('藍水晶', 'CRYSTAL_BLUE', (50, 100, 220), 3, 12, 200),
+            ('紫水晶', 'CRYSTAL_PURPLE', (150, 60, 190), 4, 13, 300)]
+# Purchases per cycle the table server allows.
+ITEM_LIMIT = 3
+# The table server's items file (kova-table-server --items), in the hall's folder.
+ITEMS_FILE = 'table_server/items.txt'
 GRAPHIC = (96, 96)
 ICON = (20, 20)
 
@@ -67,7 +74,7 @@ def token_menu(ctx):
 def buy_confirm(ctx):
     w, h = 248, 150
     ctx.put_bmp(ARC, 'bcback.bmp', board(w, h, '確 認 購 買', title_size=16))
-    for i, (name, _, colour, rate) in enumerate(CRYSTALS):
+    for i, (name, _, colour, rate, _, _) in enumerate(CRYSTALS):
         img = paint.new(220, 60, paint.PANEL_DARK)
         d = draw(img)
         gem = crystal(colour, (40, 40), back=paint.PANEL_DARK)
@@ -102,7 +109,7 @@ def buy_fail(ctx):
 
 def graphics(ctx):
     lines = ['# 道具圖：每個圖名一個 GRAPHIC 或 ANIMATION，加上 <圖名>_icon 小圖示']
-    for i, (_, caption, colour, _) in enumerate(CRYSTALS):
+    for i, (_, caption, colour, _, _, _) in enumerate(CRYSTALS):
         base = caption.lower().replace('crystal_', 'tg')
         frames = [crystal(colour, GRAPHIC, glow=0.5 + 0.5 * math.sin(k * math.pi / 3))
                   for k in range(6)]
@@ -116,8 +123,14 @@ def graphics(ctx):
         ctx.put_bmp(ARC, base + 'i.bmp', crystal(colour, ICON))
         lines.append('GRAPHIC %s_icon,12024,0,0,%d,%d,%si.bmp' % (caption, ICON[0], ICON[1], base))
     ctx.put_text(ARC, 'tokengraphic.ini', '\n'.join(lines) + '\n')
-    pairs = ['%d' % len(CRYSTALS)] + ['%s %s' % (name, caption) for name, caption, _, _ in CRYSTALS]
+    pairs = ['%d' % len(CRYSTALS)] + ['%s %s' % (name, caption) for name, caption, *_ in CRYSTALS]
     ctx.put_text(ARC, 'crystalmap.ini', '\n'.join(pairs) + '\n')
+
+
+def table_items(ctx):
+    lines = ['# 道具商店：每圈可購買次數；道具名稱 編號 倍數 價格', 'limit %d' % ITEM_LIMIT]
+    lines += ['item %s %d %d %d' % (name, item, rate, cost) for name, _, _, rate, item, cost in CRYSTALS]
+    ctx.put_hall_file(ITEMS_FILE, encode_text('\n'.join(lines) + '\n'))
 
 
 def build(ctx):
@@ -125,3 +138,4 @@ def build(ctx):
     buy_confirm(ctx)
     buy_fail(ctx)
     graphics(ctx)
+    table_items(ctx)
