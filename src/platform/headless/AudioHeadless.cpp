@@ -1,5 +1,7 @@
 #include "platform/headless/AudioHeadless.h"
 
+#include <algorithm>
+
 namespace platform {
 
 bool HeadlessAudio::Open(const AudioFormat& wanted, AudioPull pull) {
@@ -11,6 +13,7 @@ bool HeadlessAudio::Open(const AudioFormat& wanted, AudioPull pull) {
     m_pull = std::move(pull);
     m_carry = 0;
     m_samples.clear();
+    m_pulled = 0;
     m_open = true;
     return true;
 }
@@ -40,11 +43,22 @@ void HeadlessAudio::Advance(uint32_t ms) {
     PullFrames(size_t(total / 1000));
 }
 
+// Pulls in pieces of at most the kept length and drops the oldest samples once twice that is
+// held, so a long jump of the clock or a long run never holds more than three times it.
 void HeadlessAudio::PullFrames(size_t frames) {
-    if (!m_open || frames == 0) return;
-    const size_t at = m_samples.size();
-    m_samples.resize(at + frames * size_t(m_format.channels));
-    m_pull(m_samples.data() + at, frames);
+    if (!m_open) return;
+    const size_t channels = size_t(m_format.channels);
+    const size_t kept = size_t(m_format.rate) * KeptSeconds;
+    while (frames > 0) {
+        const size_t n = std::min(frames, kept);
+        const size_t at = m_samples.size();
+        m_samples.resize(at + n * channels);
+        m_pull(m_samples.data() + at, n);
+        m_pulled += n;
+        frames -= n;
+        if (m_samples.size() > 2 * kept * channels)
+            m_samples.erase(m_samples.begin(), m_samples.end() - std::ptrdiff_t(kept * channels));
+    }
 }
 
 std::vector<int16_t> HeadlessAudio::Take() {

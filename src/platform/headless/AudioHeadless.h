@@ -1,5 +1,5 @@
 // The headless audio sink: pulls mixed frames only when the driven clock advances it, and
-// keeps what it pulled for tests.
+// keeps the latest of what it pulled for tests (bounded, so that a long soak stays flat).
 #pragma once
 
 #include <cstdint>
@@ -29,9 +29,14 @@ public:
     // Pulls the frames that fall in the next ms milliseconds (fractions carried over).
     void Advance(uint32_t ms);
     void PullFrames(size_t frames);
-    // Everything pulled since open or the last Take, interleaved.
+    // What was pulled since open or the last Take, interleaved, its oldest part dropped
+    // beyond the kept length: at least the last KeptSeconds seconds of it, never more than
+    // twice that.
     const std::vector<int16_t>& Samples() const { return m_samples; }
     std::vector<int16_t> Take();
+    // Frames pulled since open, kept or not.
+    uint64_t FramesPulled() const { return m_pulled; }
+    static constexpr uint32_t KeptSeconds = 10;
 
 private:
     bool m_noDevice = false;
@@ -40,6 +45,7 @@ private:
     AudioPull m_pull;
     uint64_t m_carry = 0;  // ms * rate remainder, in 1/1000 frames
     std::vector<int16_t> m_samples;
+    uint64_t m_pulled = 0;
     const Clock* m_clock = nullptr;
     DWORD m_lastTick = 0;
 };
