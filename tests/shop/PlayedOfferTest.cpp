@@ -1,9 +1,10 @@
 // The offer in a played hand: the real `kova --headless` (driven clock) started by the lobby
 // stand-in, against the table server in script mode, which checks every request the client
 // sends, in order and exactly. After the seat draw, the deal and the sort the token menu opens
-// with the server's three crystals; nobody buys, so the countdown ends the selection (146),
-// and the server's end of the selection is answered with the sort end (120). Pictures taken
-// on the way show the menu on the table.
+// with the server's three crystals. When nobody buys, the countdown ends the selection (146);
+// a player who clicks a buy button and confirms sends the purchase and the end of the
+// selection at once (145 id, 146). Either way the server's end of the selection is answered
+// with the sort end (120). Pictures taken on the way show the menu on the table.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 
 #include "frame/CMainFrame.h"
 #include "platform/Bitmap.h"
+#include "shop/ShopTexts.h"
 #include "support/ChildProcess.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
@@ -21,9 +23,9 @@
 
 namespace {
 
-// The scene's opening of a new cycle, with the shop's messages: the item list at the join,
-// every seat's token after the deal, and the end of the selection once the client ends it.
-const char* const kServerScript =
+// The scene's opening of a new cycle, with the shop's messages: the item list at the join and
+// every seat's token after the deal; then what the client does with the offer.
+const char* const kOpeningScript =
     "timeout 20000\n"
     "ignore 141\n"
     "ignore 114 *\n"
@@ -45,11 +47,30 @@ const char* const kServerScript =
     "send 213\n"
     "expect 212\n"
     "expect 119\n"
-    "send 214 cpu-2 0 0 0 3 player 0 0 0 3 cpu-1 12 3 200 2 cpu-3 0 0 0 3\n"
+    "send 214 cpu-2 0 0 0 3 player 0 0 0 3 cpu-1 12 3 200 2 cpu-3 0 0 0 3\n";
+
+// Nobody buys: the time-out ends the selection.
+const char* const kNoPurchaseScript =
     "expect 146\n"
     "send 217\n"
     "expect 120\n"
     "send 155\n";
+
+// The player buys the blue crystal (id 12): the server sells it and shows the token.
+const char* const kPurchaseScript =
+    "expect 145 12\n"
+    "expect 146\n"
+    "send 216 145 0 1\n"
+    "send 218 1\n"
+    "send 214 cpu-2 0 0 0 3 player 12 3 200 2 cpu-1 12 3 200 2 cpu-3 0 0 0 3\n"
+    "send 217\n"
+    "expect 120\n"
+    "send 155\n";
+
+// Screen points of the default set's shop: the menu's second buy button and the
+// confirmation's OK (their places in tokenmenu.ini and buyconf.ini, centred).
+const POINT kSecondBuy{shop::MENU_X + 145 + 8 + 40, shop::MENU_Y + 40 + 104 + 14};
+const POINT kConfirmOk{shop::CONF_X + 30 + 40, shop::CONF_Y + 108 + 14};
 
 bool InTable(int step, bool directX) {
     const CMainFrame::StartupSteps& all = CMainFrame::GetStartupSteps();
@@ -67,58 +88,76 @@ bool ShowsTheMenu(const platform::Bitmap& b) {
     return true;
 }
 
-TEST(PlayedOffer, TheMenuOpensAfterTheSortAndTheSelectionEndsAsTheServerExpects) {
+// A hall folder on the default set, the lobby stand-in starting kova --headless with a
+// client script, and the table server running the opening followed by `rest`.
+class PlayedOffer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::Exists(set + "/resource/kova0002.wad")) GTEST_SKIP() << "the default resource set is not built";
+        if (!InTable(5, false) || !InTable(24, true))
+            GTEST_SKIP() << "the session's and the panels' steps are not in the start-up table yet";
+        ASSERT_EQ(::mkdir((root / "lobby").c_str(), 0700), 0);
+        ASSERT_EQ(::mkdir((root / "hall").c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir((root / "hall/kova").c_str(), 0755), 0);
+        ASSERT_EQ(::symlink((set + "/resource").c_str(), (root / "hall/kova/resource").c_str()), 0);
+        ASSERT_EQ(::symlink((set + "/sound").c_str(), (root / "hall/kova/sound").c_str()), 0);
+        testsupport::WriteFile(root / "hall/env.ini", testsupport::ReadFile(set + "/../env.ini"));
+    }
+
+    // Plays it: the client's transcript into `lines`; every line of the server's script must pass.
+    void Play(const std::string& rest, const std::string& client) {
+        testsupport::WriteFile(root / "server.txt", std::string(kOpeningScript) + rest);
+        testsupport::WriteFile(root / "client.txt", client);
+        testsupport::SetEnv lobbyDir("KOVA_LOBBY_DIR", root / "lobby"), config("XDG_CONFIG_HOME", root / "config");
+        testsupport::ChildProcess server({TABLE_SERVER, "--port", "0", "--script", root / "server.txt"});
+        const std::string port = server.ReadLine(10000);
+        ASSERT_FALSE(port.empty());
+        testsupport::ChildProcess lobby({KOVA_LOBBY_PROGRAM, "--alive", "0", "--game", KOVA_PROGRAM, "--game-dir",
+                                         root / "hall/kova", "--uid", "player", "--nickname", "player", "--kind",
+                                         "JoinSession", "--host", "127.0.0.1", "--port", port, "--", "--headless",
+                                         "--transcript", "-", "--script", root / "client.txt", "--boxes", "yes"});
+        for (std::string line = lobby.ReadLine(60000); !line.empty(); line = lobby.ReadLine(60000)) {
+            lines.push_back(line);
+            if (line.rfind("exit", 0) == 0) break;
+        }
+        // The script mode names the first line that failed; it says nothing when all passed.
+        for (std::string line = server.ReadLine(20000); !line.empty(); line = server.ReadLine(20000))
+            ADD_FAILURE() << line;
+        EXPECT_TRUE(server.WaitExit());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "exit 0");
+        // The only box: the server going once its script is over.
+        // (The transcript is UTF-8.)
+        for (const std::string& l : lines) {
+            if (l.rfind("box", 0) == 0) {
+                EXPECT_NE(l.find(u8"與伺服器中斷連線。"), std::string::npos) << l;
+            }
+        }
+    }
+
+    // The n-th screenshot of the run.
+    platform::Bitmap Shot(int i) {
+        platform::Bitmap shot;
+        const std::string name = root / ("hall/Picture/KOVA" + std::string(i < 10 ? "000" : "00") + std::to_string(i) + ".bmp");
+        EXPECT_EQ(platform::LoadImageFile(name, &shot), platform::BitmapError::None) << name;
+        return shot;
+    }
+
     const std::string set = KOVA_GAME_DIR;
-    if (!testsupport::Exists(set + "/resource/kova0002.wad")) GTEST_SKIP() << "the default resource set is not built";
-    if (!InTable(5, false) || !InTable(24, true))
-        GTEST_SKIP() << "the session's and the panels' steps are not in the start-up table yet";
-    testsupport::TempDir root("shop-offer");
-    ASSERT_EQ(::mkdir((root / "lobby").c_str(), 0700), 0);
-    ASSERT_EQ(::mkdir((root / "hall").c_str(), 0755), 0);
-    ASSERT_EQ(::mkdir((root / "hall/kova").c_str(), 0755), 0);
-    ASSERT_EQ(::symlink((set + "/resource").c_str(), (root / "hall/kova/resource").c_str()), 0);
-    ASSERT_EQ(::symlink((set + "/sound").c_str(), (root / "hall/kova/sound").c_str()), 0);
-    testsupport::WriteFile(root / "hall/env.ini", testsupport::ReadFile(set + "/../env.ini"));
-    testsupport::WriteFile(root / "server.txt", kServerScript);
+    testsupport::TempDir root{"shop-offer"};
+    std::vector<std::string> lines;
+};
+
+TEST_F(PlayedOffer, TheMenuOpensAfterTheSortAndTheSelectionEndsAsTheServerExpects) {
     // Pictures 1.5 s apart from before the sort to after the offer's ten seconds.
     std::string client = "startup\npasses 12000\n";
     for (int i = 0; i < 12; ++i) client += "screenshot\npasses 1500\n";
     client += "passes 4000\nclose\n";
-    testsupport::WriteFile(root / "client.txt", client);
-    testsupport::SetEnv lobbyDir("KOVA_LOBBY_DIR", root / "lobby"), config("XDG_CONFIG_HOME", root / "config");
-
-    testsupport::ChildProcess server({TABLE_SERVER, "--port", "0", "--script", root / "server.txt"});
-    const std::string port = server.ReadLine(10000);
-    ASSERT_FALSE(port.empty());
-    testsupport::ChildProcess lobby({KOVA_LOBBY_PROGRAM, "--alive", "0", "--game", KOVA_PROGRAM, "--game-dir",
-                                     root / "hall/kova", "--uid", "player", "--nickname", "player", "--kind",
-                                     "JoinSession", "--host", "127.0.0.1", "--port", port, "--", "--headless",
-                                     "--transcript", "-", "--script", root / "client.txt", "--boxes", "yes"});
-    std::vector<std::string> lines;
-    for (std::string line = lobby.ReadLine(60000); !line.empty(); line = lobby.ReadLine(60000)) {
-        lines.push_back(line);
-        if (line.rfind("exit", 0) == 0) break;
-    }
-    // The script mode names the first line that failed; it says nothing when all passed.
-    for (std::string line = server.ReadLine(20000); !line.empty(); line = server.ReadLine(20000))
-        ADD_FAILURE() << line;
-    EXPECT_TRUE(server.WaitExit());
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "exit 0");
-    // The only box: the server going once its script is over.
-    // (The transcript is UTF-8.)
-    for (const std::string& l : lines) {
-        if (l.rfind("box", 0) == 0) {
-            EXPECT_NE(l.find(u8"與伺服器中斷連線。"), std::string::npos) << l;
-        }
-    }
+    Play(kNoPurchaseScript, client);
 
     int shown = 0, first = -1, last = -1;
     for (int i = 0; i < 12; ++i) {
-        platform::Bitmap shot;
-        const std::string name = root / ("hall/Picture/KOVA" + std::string(i < 10 ? "000" : "00") + std::to_string(i) + ".bmp");
-        ASSERT_EQ(platform::LoadImageFile(name, &shot), platform::BitmapError::None) << name;
-        if (!ShowsTheMenu(shot)) continue;
+        if (!ShowsTheMenu(Shot(i))) continue;
         ++shown;
         if (first < 0) first = i;
         last = i;
@@ -130,6 +169,22 @@ TEST(PlayedOffer, TheMenuOpensAfterTheSortAndTheSelectionEndsAsTheServerExpects)
     EXPECT_EQ(last - first + 1, shown);
     EXPECT_GT(first, 0);
     EXPECT_LT(last, 11);
+}
+
+// The menu is up from about 18 s to 28 s of the run's driven time (the pictures above): the
+// player clicks in the middle of it, as a player would, with the mouse.
+TEST_F(PlayedOffer, AClickOnABuyButtonAndOnOkSendsThePurchaseAsTheServerExpects) {
+    auto click = [](POINT p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; };
+    Play(kPurchaseScript, "startup\npasses 22000\nscreenshot\n" + click(kSecondBuy) + "passes 100\nscreenshot\n" +
+                              click(kConfirmOk) + "passes 500\nscreenshot\nclose\n");
+    const platform::Bitmap menu = Shot(0), confirmation = Shot(1), after = Shot(2);
+    EXPECT_TRUE(ShowsTheMenu(menu)) << "the click came before or after the offer";
+    // The confirmation over the menu, then both gone once the server ended the selection.
+    int changed = 0;
+    for (int y = shop::CONF_Y; y < shop::CONF_Y + 150; y += 5)
+        for (int x = shop::CONF_X; x < shop::CONF_X + 248; x += 5) changed += menu.At(x, y) != confirmation.At(x, y);
+    EXPECT_GT(changed, 500);
+    EXPECT_FALSE(ShowsTheMenu(after));
 }
 
 }  // namespace
