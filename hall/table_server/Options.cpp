@@ -29,6 +29,12 @@ const char* const kUsage =
     "  --claim-timeout MS   time a human has to claim a discard (default: as a turn)\n"
     "  --start-timeout MS   time the clients have for seat draw, deal, sort and items (60000)\n"
     "  --sheet-timeout MS   time the score and cycle sheets are given (15000)\n"
+    "  --rise-stake M       raises the stake to M times (1.5 or 2 to 9) in every hand whose\n"
+    "                       dealer has kept the deal --rise-after times in a row or more: the\n"
+    "                       clients are told (SC_RISESTAKE, the raise-stake animation) before the\n"
+    "                       hand's dice, which are the red ones, and each payment of the hand is\n"
+    "                       M times as large (default: never raised)\n"
+    "  --rise-after N       kept deals that raise the stake (1 to 99, default 1)\n"
     "  --type N --di N --tai N --cycle N --point N --time N --net N --rate N --view N\n"
     "  --guozhuang N --name TEXT --location TEXT\n"
     "                       the table's parameters (as SC_SERVERINFO sends them)\n"
@@ -40,6 +46,15 @@ bool Number(const std::string& s, long long low, long long high, long long& out)
     int v = 0;
     if (!ToInt(s, v) || v < low || v > high) return false;
     out = v;
+    return true;
+}
+
+// The multiples the clients have a raise-stake animation for, besides 1.
+bool ReadRiseStake(const std::string& s, int& tenths) {
+    int whole = 0;
+    if (s == "1.5") tenths = 15;
+    else if (ToInt(s, whole) && whole >= 2 && whole <= 9) tenths = whole * 10;
+    else return false;
     return true;
 }
 
@@ -79,6 +94,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
         {"--rate", 1, 100, [&](long long v) { t.rate = static_cast<int>(v); }},
         {"--view", 0, 1, [&](long long v) { t.view = static_cast<int>(v); }},
         {"--guozhuang", -1, 1, [&](long long v) { t.guoZhuang = static_cast<int>(v); }},
+        {"--rise-after", 1, 99, [&](long long v) { o.config.riseAfter = static_cast<int>(v); }},
     };
     std::string players, items, values;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -109,6 +125,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             else if (a == "--players") players = v;
             else if (a == "--items") items = v;
             else if (a == "--fan-values") values = v;
+            else if (a == "--rise-stake") {
+                if (!ReadRiseStake(v, o.config.riseTenths)) {
+                    error = "--rise-stake wants 1.5 or a whole number from 2 to 9";
+                    return false;
+                }
+            }
             else if (a == "--name" || a == "--location") {
                 if (v.empty() || v.size() > 64 || v.find(' ') != std::string::npos) {
                     error = a + " wants a text of 1 to 64 bytes without blanks";

@@ -63,6 +63,10 @@ struct TableConfig {
     std::vector<ShopItem> items;
     int itemLimit = 3;          // purchases per cycle
     bool drawSeats = true;      // the seat draw shuffles the seats (tests keep the joining order)
+    // The raised stake: a hand whose dealer has kept the deal riseAfter times in a row or more
+    // is played at riseTenths / 10 times the stake (15, 20 to 90); 0: never raised.
+    int riseTenths = 0;
+    int riseAfter = 1;
 
     int64_t TurnMs() const { return timeouts.turnMs >= 0 ? timeouts.turnMs : (params.time + 2) * 1000LL; }
     int64_t ClaimMs() const { return timeouts.claimMs >= 0 ? timeouts.claimMs : TurnMs(); }

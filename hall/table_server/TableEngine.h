@@ -226,6 +226,7 @@ private:
     void StartGame();
     void StartCycle();
     void StartHand();
+    void RaiseStake();
     void DealHand();
     void OnHandStartAnswer(Player& p, int code);
     void HandStartDone();
@@ -316,6 +317,7 @@ private:
     int replaceSeat_ = 0;      // the seat a replacement tile goes to
     TileCode lastTile_[kSeats] = {};  // the tile each seat took last (dealt, drawn or replaced)
     int handMoney_[kSeats] = {}, handScore_[kSeats] = {};
+    bool raised_ = false;      // this hand is played at the raised stake
     ClaimWindow claim_;
 };
 

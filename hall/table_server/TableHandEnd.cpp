@@ -50,7 +50,7 @@ void TableEngine::RevealHands(const std::vector<int>& winners, TileCode winning)
 }
 
 // Each payer pays the winner's fan, and the dealer's fan (items 73 and 74, which the clients
-// leave out of their own count) when the dealer wins or pays.
+// leave out of their own count) when the dealer wins or pays; a raised hand pays its multiple.
 void TableEngine::Settle(int winner, const std::vector<int>& losers, int tai) {
     const TableParams& t = config_.params;
     const int repeat = seats_[winner].mirror.Rule().GetDealerRepeat();
@@ -58,7 +58,8 @@ void TableEngine::Settle(int winner, const std::vector<int>& losers, int tai) {
     for (int l : losers) {
         const int fan = std::min(tai + (winner == dealer_ || l == dealer_ ? dealerFan : 0), t.tai);
         const int rates = seats_[winner].player->tokenRate * seats_[l].player->tokenRate;
-        const int amount = (t.point + fan * t.net) * t.rate * rates;
+        int amount = (t.point + fan * t.net) * t.rate * rates;
+        if (raised_) amount = amount * config_.riseTenths / 10;
         handMoney_[winner] += amount;
         handMoney_[l] -= amount;
         handScore_[winner] += fan;

@@ -39,6 +39,7 @@ void TableEngine::StartCycle() {
     Out dice(SC_DICE);
     dice << 6;
     for (int d : dice_) dice << d;
+    if (config_.riseTenths > 0) dice << 0;  // the clients keep the last hand's red dice otherwise
     Broadcast(dice);
     Out assign(SC_ASSIGNSEAT);
     for (int s = 0; s < kSeats; ++s) assign << SeatUid(s);
@@ -51,10 +52,25 @@ void TableEngine::StartCycle() {
     Schedule(Next::StartHand);
 }
 
+// A hand whose dealer kept the deal often enough is played at the raised stake: the clients
+// learn the multiple before the hand's dice (red ones), so that the deal shows the raise.
+void TableEngine::RaiseStake() {
+    const int tenths = config_.riseTenths;
+    raised_ = tenths > 0 && !newCycle_ && seats_[0].mirror.Rule().GetDealerRepeat() >= config_.riseAfter;
+    if (!raised_) return;
+    const std::string multiple = std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "");
+    Note("hand " + std::to_string(handsPlayed_ + 1) + " is played at " + multiple + " times the stake");
+    Broadcast(Out(SC_RISESTAKE) << multiple);
+}
+
 void TableEngine::StartHand() {
+    RaiseStake();
     if (!newCycle_) {
         for (int i = 0; i < 3; ++i) dice_[i] = rng_.Die();
-        Broadcast(Out(SC_DICE) << 3 << dice_[0] << dice_[1] << dice_[2]);
+        Out dice(SC_DICE);
+        dice << 3 << dice_[0] << dice_[1] << dice_[2];
+        if (config_.riseTenths > 0) dice << (raised_ ? 1 : 0);
+        Broadcast(dice);
     }
     wall_.Build(rng_, dealer_, dice_[0] + dice_[1] + dice_[2], nextFront_, nextBack_);
     nextFront_.clear();

@@ -4,6 +4,7 @@
 // as that watcher. The script checks every request the watcher makes (the seat draw's deal
 // end and end, each sort end, each score sheet's end), nothing is dropped, and the last
 // picture shows the hand as it ended: the river, the hands lying, the melds and the flowers.
+// At a table that raises the stake, the second hand shows the raise and goes on.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -58,13 +59,14 @@ struct WatchedGame {
     HandEnds ends;
 };
 
-WatchedGame PlayTwoHands(uint64_t seed) {
+WatchedGame PlayTwoHands(uint64_t seed, int riseTenths = 0) {
     table::TableConfig config;
     config.values = table::DefaultFanValues();
     config.computers = 3;
     config.startAtOnce = true;
     config.seed = seed;
     config.timeouts.startMs = config.timeouts.sheetMs = 100;
+    config.riseTenths = riseTenths;
     WatchedGame game;
     WatcherOutput out;
     TableEngine engine(config, out);
@@ -204,6 +206,65 @@ TEST(WatchedHand, AWatcherSeesTwoComputerHandsPlayedOutFromTheOwnersSeat) {
                 EXPECT_TRUE(scenetest::ShowsFace(last, meldRow[int(4 * k)])) << "meld " << k;
             }
     }
+}
+
+// Whether most of the rectangle is the dark red of the raise-stake banner and badge.
+bool MostlyRed(const platform::Bitmap& b, int x, int y, int w, int h) {
+    int red = 0;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) {
+            const uint32_t p = b.At(i, j);
+            red += (p >> 16 & 0xFF) > 80 && (p >> 8 & 0xFF) < 60 && (p & 0xFF) < 60;
+        }
+    return red * 3 >= w * h;
+}
+
+// Where a sprite script puts its first frame: "strip x y w h frames".
+void ScriptRect(GLResource& art, const char* file, int rect[4]) {
+    std::istringstream in(art.ExtractStream(file));
+    std::string strip;
+    in >> strip >> rect[0] >> rect[1] >> rect[2] >> rect[3];
+    EXPECT_FALSE(in.fail()) << file;
+}
+
+// The second hand is played at twice the stake (its dealer kept the deal): the watcher is told
+// before the red dice, the congratulation plays as the deal starts with the multiple hidden,
+// then the multiple stays on the table, and the hand goes on to its end.
+TEST(WatchedHand, TheRaisedStakeShowsItsCongratulationThenTheHandGoesOn) {
+    if (const std::string why = scenetest::RealTable::Missing(); !why.empty()) GTEST_SKIP() << why;
+    const WatchedGame game = PlayTwoHands(1, 20);
+    std::vector<std::string> opening;
+    for (const std::string& m : game.messages)
+        if (Code(m) == table::SC_RISESTAKE || Code(m) == table::SC_DICE) opening.push_back(m);
+    ASSERT_EQ(opening.size(), 3u) << "seed 1 raises the second hand";
+    EXPECT_EQ(opening[0].back(), '0') << "the seat draw's dice are not red";
+    EXPECT_EQ(opening[1], "210 2");
+    EXPECT_EQ(opening[2].back(), '1') << "the raised hand's dice are red";
+
+    scenetest::RealTable table("scene-raised");
+    // The first hand's sheet, then five seconds into the second hand (dice, then the deal),
+    // then its sheet as drawn.
+    const char* client = "startup\nawait score\nawait !score\npasses 5000\nscreenshot\nawait score\npasses 100\nscreenshot\nawait !score\nclose\n";
+    const std::vector<std::string> lines = table.Play(ScriptOf(game.messages), client, "watcher");
+    EXPECT_EQ(table.ServerExit(), 0) << "the server's script failed: it names the line in its report";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "exit 0");
+    for (const std::string& l : lines) EXPECT_EQ(l.find("dropped"), std::string::npos) << l;
+
+    GLResource sprites((table.GameDir() + "/resource/kova0002.wad").c_str());
+    int banner[4], badge[4];
+    ScriptRect(sprites, "resource\\cong2.ini", banner);
+    ScriptRect(sprites, "resource\\mult2.ini", badge);
+    const platform::Bitmap dealing = table.Shot(0), ended = table.Shot(1);
+    // The banner bobs a few pixels: its middle band is looked at.
+    EXPECT_TRUE(MostlyRed(dealing, banner[0], banner[1] + 8, banner[2], banner[3] - 16)) << "the congratulation";
+    EXPECT_FALSE(MostlyRed(dealing, badge[0], badge[1], badge[2], badge[3])) << "the multiple waits";
+    EXPECT_FALSE(MostlyRed(ended, banner[0], banner[1] + 8, banner[2], banner[3] - 16));
+    EXPECT_TRUE(MostlyRed(ended, badge[0], badge[1], badge[2], badge[3])) << "the multiple stays";
+    if (const char* dump = std::getenv("KOVA_SCENE_DUMP"))
+        for (int i = 0; i < 2; ++i)
+            testsupport::WriteFile(dump + std::string("/raised_") + std::to_string(i) + ".bmp",
+                                   testsupport::ReadFile(table.root / ("hall/Picture/KOVA000" + std::to_string(i) + ".bmp")));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // What the table does around the game: seat events echoed, records and medals from the
 // players file, the item shop, a table whose owner accepts each player, the command line.
+#include <sstream>
+
 #include "TableTestSupport.h"
 #include "table_server/Options.h"
 
@@ -146,6 +148,11 @@ TEST(CommandLine, OptionsAndTheirErrors) {
         {{"--name", "two words"}, "without blanks"},
         {{"--port"}, "missing value"},
         {{"--bogus", "1"}, "unknown option"},
+        {{"--rise-stake", "9", "--rise-after", "99"}, ""},
+        {{"--rise-stake", "2.5"}, "--rise-stake wants 1.5 or a whole number from 2 to 9"},
+        {{"--rise-stake", "1"}, "--rise-stake wants"},
+        {{"--rise-stake", "10"}, "--rise-stake wants"},
+        {{"--rise-after", "0"}, "--rise-after wants a number from 1 to 99"},
     };
     for (const auto& c : cases) {
         table::Options o;
@@ -163,6 +170,63 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     EXPECT_EQ(o.config.computers, 3);
     EXPECT_TRUE(o.config.startAtOnce);
     EXPECT_EQ(o.config.params.di, 2);
+    EXPECT_EQ(o.config.riseTenths, 0) << "the stake is never raised unless asked";
+    ASSERT_TRUE(table::ParseOptions({"--rise-stake", "1.5", "--rise-after", "2"}, o, error));
+    EXPECT_EQ(o.config.riseTenths, 15);
+    EXPECT_EQ(o.config.riseAfter, 2);
+}
+
+// The raised stake: every hand whose dealer has kept the deal at least once is announced
+// before its red dice and pays twice; the same seed without the raise plays the same hands.
+TEST(RaisedStake, AnnouncedBeforeTheRedDiceAndPaidTwice) {
+    struct Hand {
+        int repeat = 0;  // the dealer's kept deals, from SC_NEXTGAME
+        std::vector<std::string> opening;  // SC_RISESTAKE and SC_DICE, in order
+        std::vector<int> money;
+    };
+    auto play = [](int tenths) {
+        table::TableConfig config = ComputerTable(11);
+        config.games = 1;
+        config.riseTenths = tenths;
+        CaptureOutput out;
+        TableEngine engine(config, out);
+        engine.Hello(9, "w", "watcher", "JoinSession", 0);
+        engine.Request(9, "107 0 x", 0);
+        int64_t now = 0;
+        EXPECT_TRUE(RunUntil(engine, now, [&] { return engine.GamesPlayed() == 1; }));
+        std::vector<Hand> hands(1);
+        for (const std::string& m : out.sent[9]) {
+            const int code = std::atoi(m.c_str());
+            if (code == table::SC_NEXTGAME) {
+                hands.emplace_back();
+                hands.back().repeat = std::atoi(m.c_str() + m.find(' ', 4) + 1);
+            }
+            if (code == table::SC_RISESTAKE || code == table::SC_DICE) hands.back().opening.push_back(m);
+            if (code == table::SC_MONEY) {
+                std::istringstream in(m.substr(4));
+                for (int v, i = 0; i < 4 && in >> v; ++i) hands.back().money.push_back(v);
+            }
+        }
+        return hands;
+    };
+    const std::vector<Hand> plain = play(0), raised = play(20);
+    ASSERT_EQ(plain.size(), raised.size());
+    int raisedHands = 0;
+    for (size_t h = 0; h < raised.size(); ++h) {
+        SCOPED_TRACE("hand " + std::to_string(h));
+        const Hand& r = raised[h];
+        const bool up = h > 0 && r.repeat >= 1;
+        raisedHands += up;
+        ASSERT_EQ(r.opening.size(), up ? 2u : 1u);
+        if (up) {
+            EXPECT_EQ(r.opening[0], "210 2");
+        }
+        EXPECT_EQ(r.opening.back().back(), up ? '1' : '0') << "the red dice of a raised hand, else the plain ones";
+        EXPECT_EQ(plain[h].opening.back().substr(0, 8), r.opening.back().substr(0, 8)) << "the same dice";
+        ASSERT_EQ(r.money.size(), 4u);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(r.money[size_t(s)], plain[h].money[size_t(s)] * (up ? 2 : 1));
+    }
+    EXPECT_GT(raisedHands, 0) << "the seed keeps no deal: choose another";
 }
 
 }  // namespace
