@@ -1,7 +1,8 @@
-// Two players winning on one discard, on the whole game program (the default resource set,
-// every art and panel step) fed the server's messages as a watcher receives them: the river
-// gives the discard back once, the state of the hand and the screen agree, and the score
-// sheet keeps both winners' rows under a result line that names both.
+// The whole game program (the default resource set, every art and panel step) fed the
+// server's messages: two players winning on one discard as a watcher sees it (the river gives
+// the discard back once, the state of the hand and the screen agree, the score sheet keeps
+// both winners' rows under a result line that names both); and the table's announcements, a
+// player who may not play, and a restart, as the owner of a full table meets them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,11 +10,12 @@
 
 #include "FrameFixture.h"
 #include "session/SessionLog.h"
+#include "session/SessionTexts.h"
 #include "support/Files.h"
 
 namespace {
 
-class WatchedTable : public FrameTest {
+class PlayedTable : public FrameTest {
 protected:
     void SetUp() override {
         if (!UseDefaultSet()) GTEST_SKIP() << "the default resource set is not built";
@@ -76,7 +78,7 @@ std::vector<TileCode> Join(std::vector<std::vector<TileCode>> parts) {
     return out;
 }
 
-TEST_F(WatchedTable, TwoWinnersOnOneDiscard) {
+TEST_F(PlayedTable, TwoWinnersOnOneDiscard) {
     JoinRunningHand(Tile(SUIT_WIND, 3), Tile(SUIT_WIND, 1));
     ASSERT_EQ(frame->m_HePaiCtrl.GetCount(), 2);
     const TileCode five = Tile(0, 5, 0);  // seat 1's discard, on which seats 2 and 3 win
@@ -121,6 +123,47 @@ TEST_F(WatchedTable, TwoWinnersOnOneDiscard) {
     for (const std::string& l : logged) EXPECT_EQ(l.find("server message"), std::string::npos) << l;
     const std::string errors = testsupport::Exists("ErrMsg.TXT") ? testsupport::ReadFile("ErrMsg.TXT") : "";
     EXPECT_EQ(errors.find("dropped"), std::string::npos) << errors;
+}
+
+// Announcements in their colours (an unknown key, or a key alone, says nothing), a player who
+// may not play, the own player removed (no line after that), and a restart, after which the
+// owner of a full table says it is ready again.
+TEST_F(PlayedTable, AnnouncementsLimitOutAndRestart) {
+    std::snprintf(frame->m_szUserName, sizeof frame->m_szUserName, "%s", "me");
+    Say("162 0");
+    Say("149 0 1 30 1 100 15 20 1 0 kova - 1 1");
+    Say("163 me");
+    Say("157 4 0 0 me ME p1 P1 p2 P2 p3 P3");
+    GLListBox& log = *frame->m_OptionMenu.m_pLog;
+    const int before = log.GetLineCount();
+    for (const char* m : {"156 1 white", "156 2 green", "156 3 yellow", "156 4 red", "156 9 none", "156 3"}) Say(m);
+    Say("168 p1 no money");
+    logged.clear();
+    Say("201");
+    EXPECT_EQ(logged, std::vector<std::string>{"request dropped: no session (108)"}) << "the owner is ready again";
+    Say("168 me no money");
+    EXPECT_TRUE(frame->m_fLimitOut.IsSet());
+    EXPECT_TRUE(frame->m_fRemoved.IsSet());
+    Say("156 1 after");
+    // A long line goes on in a second row of the log.
+    const struct {
+        const char* text;
+        COLORREF colour;
+    } rows[] = {
+        {"[系統公告]: white", session_text::WHITE},
+        {"[系統公告]: green", session_text::GREEN},
+        {"[系統公告]: yellow", session_text::YELLOW},
+        {"[系統公告]: red", session_text::RED},
+        {"[系統公告]: P1因 no money 無法", session_text::YELLOW},
+        {"  進行遊戲，請離開本桌。", session_text::YELLOW},
+        {"[系統公告]: ME因 no money 無法", session_text::YELLOW},
+        {"  進行遊戲，請離開本桌。", session_text::YELLOW},
+    };
+    ASSERT_EQ(log.GetLineCount(), before + 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(log.GetLine(before + i)->text, rows[i].text);
+        EXPECT_EQ(log.GetLine(before + i)->colour, rows[i].colour) << rows[i].text;
+    }
 }
 
 }  // namespace
