@@ -132,6 +132,7 @@ protected:
             if (l.rfind("box", 0) == 0) {
                 EXPECT_NE(l.find(u8"與伺服器中斷連線。"), std::string::npos) << l;
             }
+            EXPECT_NE(l.rfind("await", 0), 0u) << l;  // a wait that ran out
         }
     }
 
@@ -152,7 +153,7 @@ TEST_F(PlayedOffer, TheMenuOpensAfterTheSortAndTheSelectionEndsAsTheServerExpect
     // Pictures 1.5 s apart from before the sort to after the offer's ten seconds.
     std::string client = "startup\npasses 12000\n";
     for (int i = 0; i < 12; ++i) client += "screenshot\npasses 1500\n";
-    client += "passes 4000\nclose\n";
+    client += "passes 4000\nawait !playing 60000\nclose\n";  // the server's end of the game came
     Play(kNoPurchaseScript, client);
 
     int shown = 0, first = -1, last = -1;
@@ -171,12 +172,16 @@ TEST_F(PlayedOffer, TheMenuOpensAfterTheSortAndTheSelectionEndsAsTheServerExpect
     EXPECT_LT(last, 11);
 }
 
-// The menu is up from about 18 s to 28 s of the run's driven time (the pictures above): the
-// player clicks in the middle of it, as a player would, with the mouse.
+// The menu is up from about 18 s to 28 s of the run's driven time after the start-up (the
+// pictures above; later, not earlier, on a loaded machine): the player clicks in the middle
+// of it, as a player would, with the mouse.
 TEST_F(PlayedOffer, AClickOnABuyButtonAndOnOkSendsThePurchaseAsTheServerExpects) {
     auto click = [](POINT p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; };
-    Play(kPurchaseScript, "startup\npasses 22000\nscreenshot\n" + click(kSecondBuy) + "passes 100\nscreenshot\n" +
-                              click(kConfirmOk) + "passes 500\nscreenshot\nclose\n");
+    // After OK the menu stays until the server's answers have come, the last of them ending
+    // the game (a loaded machine may take a while over them); the picture is of the frame
+    // rendered last, so a few passes go by before it.
+    Play(kPurchaseScript, "startup\npasses 23000\nscreenshot\n" + click(kSecondBuy) + "passes 100\nscreenshot\n" +
+                              click(kConfirmOk) + "await !playing 60000\npasses 100\nscreenshot\nclose\n");
     const platform::Bitmap menu = Shot(0), confirmation = Shot(1), after = Shot(2);
     EXPECT_TRUE(ShowsTheMenu(menu)) << "the click came before or after the offer";
     // The confirmation over the menu, then both gone once the server ended the selection.
