@@ -44,7 +44,7 @@ platform::Key KeyOfName(const std::string& name) {
     return platform::Key::None;
 }
 
-const char* const kStates[] = {"discard", "draw", "claim", "auto", "score", "cycle", "playing"};
+const char* const kStates[] = {"discard", "draw", "claim", "auto", "score", "cycle", "playing", "dealing"};
 
 bool IsState(const std::string& name) {
     for (const char* state : kStates)
@@ -58,6 +58,7 @@ bool InState(CMainFrame& frame, const std::string& name) {
     if (name == "claim") return frame.m_fActionMenuShown.IsSet();
     if (name == "auto") return frame.m_fAutoPlay.IsSet();
     if (name == "playing") return frame.m_fPlaying.IsSet();
+    if (name == "dealing") return frame.m_fDealing.IsSet();
     const auto& sheet = name == "score" ? frame.m_Hooks.IsScoreMenuShown : frame.m_Hooks.IsCycleMenuShown;
     return sheet && sheet(frame);
 }

@@ -16,7 +16,8 @@
 //                    the transcript when they ran out): discard (the own discard is due),
 //                    draw (the own draw is allowed), claim (the action bar is shown), auto
 //                    (automatic play is on), score, cycle (that sheet is shown),
-//                    playing (seated in a running game); !WHAT waits until it is not so
+//                    playing (seated in a running game), dealing (the deal's animation
+//                    runs); !WHAT waits until it is not so
 //   if STATE STEP    STEP only when the game is in STATE (as await names it) as it comes up
 //   check            in a hand in play, the table against the state of the hand: a line in
 //                    the transcript when they disagree ("check: ...")

@@ -74,6 +74,7 @@ TEST_F(FrameTest, ScriptAwaitsTheGamesState) {
     int pass = 0;
     EXPECT_EQ(passesUntilDone("await discard", [&] { if (++pass == 5) frame->m_fMustDiscard.Set(); }), 5);
     EXPECT_EQ(passesUntilDone("await !discard", [&] { if (++pass == 9) frame->m_fMustDiscard.Clear(); }), 4);
+    EXPECT_EQ(passesUntilDone("await dealing", [&] { if (++pass == 11) frame->m_fDealing.Set(); }), 2);
     EXPECT_EQ(passesUntilDone("await claim 3", [] {}), 4);  // gives up after its 3 passes
     frame->m_Hooks.IsScoreMenuShown = [](CMainFrame&) { return TRUE; };
     frame->m_Hooks.IsCycleMenuShown = [](CMainFrame&) { return FALSE; };

@@ -117,13 +117,11 @@ std::string ScriptOf(const std::vector<std::string>& messages) {
     return s + "sleep 60000\n";  // until the watcher leaves
 }
 
-// Pictures every 10 s of the client's (driven) time; the last comes well after the second
-// score sheet has closed.
-std::string ClientScript(int pictures) {
-    std::string s = "startup\n";
-    for (int i = 0; i < pictures; ++i) s += "passes 10000\nscreenshot\n";
-    return s + "close\n";
-}
+// A picture of the first hand's score sheet, and one of the table once the second hand's
+// sheet has closed.
+const char* const kClientScript =
+    "startup\nawait score\npasses 100\nscreenshot\nawait !score\nawait score\nawait !score\npasses 100\n"
+    "screenshot\nclose\n";
 
 template <class Table>
 Table Load(GLResource& art, const char* file) {
@@ -162,8 +160,8 @@ TEST(WatchedHand, AWatcherSeesTwoComputerHandsPlayedOutFromTheOwnersSeat) {
 
     scenetest::RealTable table("scene-watched");
     if (const char* dump = std::getenv("KOVA_SCENE_DUMP")) testsupport::WriteFile(dump + std::string("/watched_server.txt"), ScriptOf(game.messages));
-    const int pictures = 9;
-    const std::vector<std::string> lines = table.Play(ScriptOf(game.messages), ClientScript(pictures), "watcher");
+    const int pictures = 2;
+    const std::vector<std::string> lines = table.Play(ScriptOf(game.messages), kClientScript, "watcher");
     EXPECT_EQ(table.ServerExit(), 0) << "the server's script failed: it names the line in its report";
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "exit 0");
@@ -242,9 +240,10 @@ TEST(WatchedHand, TheRaisedStakeShowsItsCongratulationThenTheHandGoesOn) {
     EXPECT_EQ(opening[2].back(), '1') << "the raised hand's dice are red";
 
     scenetest::RealTable table("scene-raised");
-    // The first hand's sheet, then five seconds into the second hand (dice, then the deal),
-    // then its sheet as drawn.
-    const char* client = "startup\nawait score\nawait !score\npasses 5000\nscreenshot\nawait score\npasses 100\nscreenshot\nawait !score\nclose\n";
+    // The first hand's sheet, then a second into the second hand's deal, then its sheet.
+    const char* client =
+        "startup\nawait score\nawait !score\nawait dealing\npasses 1000\nscreenshot\nawait score\npasses 100\n"
+        "screenshot\nawait !score\nclose\n";
     const std::vector<std::string> lines = table.Play(ScriptOf(game.messages), client, "watcher");
     EXPECT_EQ(table.ServerExit(), 0) << "the server's script failed: it names the line in its report";
     ASSERT_FALSE(lines.empty());
