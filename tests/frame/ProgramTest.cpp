@@ -147,10 +147,15 @@ TEST_F(ProgramTest, ALobbyThatStopsAnsweringIsTakenAsMissing) {
 }
 
 TEST_F(ProgramTest, WithoutADisplayItSaysSoUnlessHeadless) {
-    testsupport::SetEnv noX("DISPLAY", ""), noWayland("WAYLAND_DISPLAY", ""), driver("SDL_VIDEODRIVER", "x11");
-    testsupport::ChildProcess kova({kKova, "--transcript", "-"});
-    EXPECT_EQ(kova.ReadLine(kWaitMs), "");  // nothing started: it ends at once
-    EXPECT_EQ(kova.Finish(kWaitMs), 1);
+    // With no driver named, SDL falls back on one that shows nothing ("offscreen"): that is
+    // no display either, or a player would get a game running without a window.
+    for (const char* driver : {"x11", ""}) {
+        SCOPED_TRACE(driver);
+        testsupport::SetEnv noX("DISPLAY", ""), noWayland("WAYLAND_DISPLAY", ""), named("SDL_VIDEODRIVER", driver);
+        testsupport::ChildProcess kova({kKova, "--transcript", "-"});
+        EXPECT_EQ(kova.ReadLine(kWaitMs), "");  // nothing started: it ends at once
+        EXPECT_EQ(kova.Finish(kWaitMs), 1);
+    }
 }
 
 TEST_F(ProgramTest, ALobbyAnsweringFiveGetsTheBoxAndAFailure) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Codepage.h"
 
@@ -16,6 +17,15 @@ uint32_t SdlFormatOf(const PixelFormat& f) {
     case 24: return SDL_PIXELFORMAT_BGR24;  // bytes blue, green, red, as our 24-bit pixels
     default: return SDL_PIXELFORMAT_RGB888;
     }
+}
+
+// SDL falls back on drivers that show nothing ("offscreen", "dummy") when there is no display:
+// a window there is a display only when that driver was asked for by name.
+bool ShowsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || std::strcmp(asked, driver) != 0;
 }
 
 }  // namespace
@@ -34,6 +44,7 @@ bool SdlDisplay::Open(const std::string& titleBig5, int clientWidth, int clientH
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         m_videoInit = true;
     }
+    if (ShowsNothing()) return false;
     m_window = SDL_CreateWindow(Cp950ToUtf8(titleBig5).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 clientWidth, clientHeight, SDL_WINDOW_HIDDEN);
     if (!m_window) return false;
@@ -76,7 +87,7 @@ void SdlDisplay::Show(bool visible) {
 SIZE SdlDisplay::DesktopSize() const {
     if (!m_videoInit) m_videoInit = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_DisplayMode mode;
-    if (m_videoInit && SDL_GetDesktopDisplayMode(0, &mode) == 0) return SIZE{mode.w, mode.h};
+    if (m_videoInit && !ShowsNothing() && SDL_GetDesktopDisplayMode(0, &mode) == 0) return SIZE{mode.w, mode.h};
     return m_client;
 }
 
