@@ -84,7 +84,10 @@ std::vector<std::string> RealTable::Play(const std::string& serverScript, const 
         lines.push_back(line);
         if (line.rfind("exit", 0) == 0) break;
     }
-    serverExit_ = server.Finish(30000);
+    // The script ends by itself once the client has gone; only a server still running then
+    // is stopped.
+    serverExit_ = server.WaitExitFor(30000);
+    if (serverExit_ < 0) serverExit_ = server.Finish(5000);
 #else
     (void)serverScript, (void)clientScript, (void)uid, (void)kind;
 #endif

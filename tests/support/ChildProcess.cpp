@@ -64,6 +64,11 @@ int ChildProcess::Finish(int timeoutMs) {
     if (in_ >= 0) ::close(in_);
     in_ = -1;
     ::kill(pid_, SIGTERM);
+    return WaitExitFor(timeoutMs);
+}
+
+int ChildProcess::WaitExitFor(int timeoutMs) {
+    if (pid_ <= 0) return -1;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     int status = 0;
     while (std::chrono::steady_clock::now() < deadline) {

@@ -17,6 +17,9 @@ public:
     bool running() const { return pid_ > 0; }
     // Closes its input and waits for the exit; the exit status, or -1.
     int Finish(int timeoutMs);
+    // Waits at most timeoutMs for it to end by itself (no signal); its exit status, or -1
+    // when it still runs.
+    int WaitExitFor(int timeoutMs);
     // Ends it the hard way (as a crash would) and reaps it.
     void Kill();
     // Waits for it to end by itself; FALSE when it cannot be waited for.
