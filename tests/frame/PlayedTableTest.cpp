@@ -12,6 +12,7 @@
 #include "session/SessionLog.h"
 #include "session/SessionTexts.h"
 #include "support/Files.h"
+#include "support/WatchedGame.h"
 
 namespace {
 
@@ -164,6 +165,31 @@ TEST_F(PlayedTable, AnnouncementsLimitOutAndRestart) {
         EXPECT_EQ(log.GetLine(before + i)->text, rows[i].text);
         EXPECT_EQ(log.GetLine(before + i)->colour, rows[i].colour) << rows[i].text;
     }
+}
+
+// A watcher through a whole computer game of two cycles (two seat draws): after every message
+// the table on screen agrees with the state of the hand (wall, river, melds, flowers, whenever
+// a hand is in play), and no message is dropped.
+TEST_F(PlayedTable, AWatcherFollowsAWholeComputerGame) {
+    table::TableConfig config;
+    config.values = table::DefaultFanValues();
+    config.seed = 7;
+    config.games = 1;
+    config.params.cycle = 2;
+    const testsupport::WatchedGame game = testsupport::PlayWatchedGame(config, 0);
+    ASSERT_GE(game.ends.size(), 32u) << "a cycle has four round winds of four hands or more";
+    std::snprintf(frame->m_szUserName, sizeof frame->m_szUserName, "%s", "watcher");
+    int checked = 0;
+    for (size_t i = 0; i < game.messages.size(); ++i) {
+        Say(game.messages[i]);
+        const std::string mismatch = frame->SceneMismatch();
+        checked += frame->m_fHandLaid.IsSet() && frame->m_fHandOver.IsClear();
+        ASSERT_EQ(mismatch, "") << "after message " << i << ": " << game.messages[i];
+    }
+    EXPECT_GT(checked, 1000);
+    for (const std::string& l : logged) EXPECT_EQ(l.find("server message"), std::string::npos) << l;
+    const std::string errors = testsupport::Exists("ErrMsg.TXT") ? testsupport::ReadFile("ErrMsg.TXT") : "";
+    EXPECT_EQ(errors.find("dropped"), std::string::npos) << errors;
 }
 
 }  // namespace

@@ -14,36 +14,12 @@
 
 #include "RealTable.h"
 #include "support/Files.h"
+#include "support/WatchedGame.h"
 #include "table_server/MessageText.h"
 #include "table_server/TableEngine.h"
 #include "widgets/GLResource.h"
 
 namespace {
-
-using table::TableEngine;
-
-constexpr int kOwner = 1, kWatcher = 2;
-
-struct WatcherOutput : TableEngine::Output {
-    void Send(int conn, const std::string& text) override {
-        if (conn == kWatcher) sent.push_back(text);
-    }
-    void Close(int) override {}
-    void Log(const std::string&) override {}
-    std::vector<std::string> sent;
-};
-
-// The table as each hand ends, before its hands are shown.
-struct HandEnds : TableEngine::Observer {
-    void HandEnding(const TableEngine& t) override {
-        std::vector<SeatTiles> seats;
-        for (int s = 0; s < TableEngine::kSeats; ++s) seats.push_back(t.Tiles(s));
-        hands.push_back(seats);
-        rivers.push_back(t.River().size());
-    }
-    std::vector<std::vector<SeatTiles>> hands;
-    std::vector<size_t> rivers;
-};
 
 int Code(const std::string& m) { return std::atoi(m.c_str()); }
 
@@ -54,50 +30,12 @@ std::vector<int> Numbers(const std::string& m) {
     return out;
 }
 
-struct WatchedGame {
-    std::vector<std::string> messages;  // to the watcher, up to the end of the second hand
-    HandEnds ends;
-};
-
-WatchedGame PlayTwoHands(uint64_t seed, int riseTenths = 0) {
+testsupport::WatchedGame PlayTwoHands(uint64_t seed, int riseTenths = 0) {
     table::TableConfig config;
     config.values = table::DefaultFanValues();
-    config.computers = 3;
-    config.startAtOnce = true;
     config.seed = seed;
-    config.timeouts.startMs = config.timeouts.sheetMs = 100;
     config.riseTenths = riseTenths;
-    WatchedGame game;
-    WatcherOutput out;
-    TableEngine engine(config, out);
-    engine.SetObserver(&game.ends);
-    int64_t now = 0;
-    engine.Hello(kOwner, "player", "player", "ServerSession", ++now);
-    engine.Request(kOwner, "107 0 join", ++now);
-    engine.Hello(kWatcher, "watcher", "watcher", "JoinSession", ++now);
-    engine.Request(kWatcher, "107 0 join", ++now);
-    // The records the watcher's client asks for, answered as the server answers them.
-    std::string keys = " 32";
-    for (int k = 1; k <= 32; ++k) keys += " " + std::to_string(k);
-    for (const char* uid : {"player", "watcher"}) {
-        engine.Request(kWatcher, std::string("114 ") + uid, ++now);
-        engine.Request(kWatcher, std::string("112 ") + uid + keys, ++now);
-    }
-    engine.Request(kOwner, "112 player 1 1", ++now);
-    int sheets = 0;
-    bool automatic = false;
-    for (int i = 0; i < 200000 && sheets < 2; ++i) {
-        engine.Tick(++now);
-        for (size_t k = game.messages.size(); k < out.sent.size() && sheets < 2; ++k) {
-            game.messages.push_back(out.sent[k]);
-            sheets += Code(out.sent[k]) == table::SC_MONEY;
-            if (!automatic && Code(out.sent[k]) == table::SC_STARTGAME) {
-                engine.Request(kOwner, "136", ++now);  // from now on the owner's seat plays by itself
-                automatic = true;
-            }
-        }
-    }
-    return game;
+    return testsupport::PlayWatchedGame(config, 2);
 }
 
 // The server's script: the watcher's messages as they were sent, each answer the watcher
@@ -132,8 +70,8 @@ Table Load(GLResource& art, const char* file) {
 
 TEST(WatchedHand, AWatcherSeesTwoComputerHandsPlayedOutFromTheOwnersSeat) {
     if (const std::string why = scenetest::RealTable::Missing(); !why.empty()) GTEST_SKIP() << why;
-    const WatchedGame game = PlayTwoHands(4);
-    ASSERT_EQ(game.ends.hands.size(), 2u);
+    const testsupport::WatchedGame game = PlayTwoHands(4);
+    ASSERT_EQ(game.ends.size(), 2u);
     int owner = -1, flowers = 0, melds = 0, wins = 0;
     std::vector<int> handSizes(4, 0);
     for (const std::string& m : game.messages) {
@@ -179,7 +117,7 @@ TEST(WatchedHand, AWatcherSeesTwoComputerHandsPlayedOutFromTheOwnersSeat) {
     GLResource art((table.GameDir() + "/resource/kova0001.wad").c_str());
     const platform::Bitmap last = table.Shot(pictures - 1);
     const auto river = Load<t_HePaiPos>(art, "resource\\ph.ini");
-    const size_t inRiver = game.ends.rivers.back();
+    const size_t inRiver = game.rivers.back();
     for (size_t k = 0; k < inRiver && k < 84; ++k) EXPECT_TRUE(scenetest::ShowsFace(last, river[int(k)])) << "river " << k;
     if (inRiver < 84) {
         EXPECT_FALSE(scenetest::ShowsFace(last, river[int(inRiver)]));
@@ -190,7 +128,7 @@ TEST(WatchedHand, AWatcherSeesTwoComputerHandsPlayedOutFromTheOwnersSeat) {
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
         const int pos = (seat - owner + 4) % 4;  // the owner's seat at the bottom
-        const SeatTiles& tiles = game.ends.hands.back()[size_t(seat)];
+        const SeatTiles& tiles = game.ends.back()[size_t(seat)];
         const int used = 14 - 3 * int(tiles.melds.size());
         const auto hand = Load<t_HandPos>(art, lying[pos]);
         for (int i = 0; i < handSizes[size_t(seat)]; ++i)
@@ -230,7 +168,7 @@ void ScriptRect(GLResource& art, const char* file, int rect[4]) {
 // then the multiple stays on the table, and the hand goes on to its end.
 TEST(WatchedHand, TheRaisedStakeShowsItsCongratulationThenTheHandGoesOn) {
     if (const std::string why = scenetest::RealTable::Missing(); !why.empty()) GTEST_SKIP() << why;
-    const WatchedGame game = PlayTwoHands(1, 20);
+    const testsupport::WatchedGame game = PlayTwoHands(1, 20);
     std::vector<std::string> opening;
     for (const std::string& m : game.messages)
         if (Code(m) == table::SC_RISESTAKE || Code(m) == table::SC_DICE) opening.push_back(m);
