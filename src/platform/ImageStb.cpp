@@ -34,25 +34,33 @@ constexpr int64_t kMaxStbPixels = 4 * 1024 * 1024;
 namespace {
 
 // stb_image copies an empty first image-data chunk of a PNG into a buffer it has not
-// allocated yet; such files are refused here before they reach it.
-bool PngStartsWithEmptyData(const uint8_t* data, size_t size) {
+// allocated yet, and grows its buffer to a chunk's stated length before it reads the chunk, so
+// a length far past the end of the file costs gigabytes. Such files are refused here, before
+// they reach it: every chunk up to the end chunk must lie inside the data.
+BitmapError CheckPngChunks(const uint8_t* data, size_t size) {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (size < 8 || std::memcmp(data, kSignature, 8) != 0) return false;
-    for (size_t at = 8; size - at >= 8;) {
+    if (size < 8 || std::memcmp(data, kSignature, 8) != 0) return BitmapError::None;
+    bool dataSeen = false;
+    for (size_t at = 8; at < size;) {
+        if (size - at < 12) return BitmapError::Truncated;
         const uint32_t length = uint32_t(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
-        if (std::memcmp(data + at + 4, "IDAT", 4) == 0) return length == 0;
-        if (length > size - at - 8) return false;
+        if (length > size - at - 12) return BitmapError::Truncated;
+        const uint8_t* type = data + at + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (!dataSeen && length == 0) return BitmapError::BadHeader;
+            dataSeen = true;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) return BitmapError::None;
         at += 12 + size_t(length);
-        if (at > size) return false;
     }
-    return false;
+    return BitmapError::None;
 }
 
 }  // namespace
 
 BitmapError DecodeWithStb(const uint8_t* data, size_t size, Bitmap* out) {
     if (size > size_t(INT32_MAX)) return BitmapError::Unsupported;
-    if (PngStartsWithEmptyData(data, size)) return BitmapError::BadHeader;
+    if (BitmapError e = CheckPngChunks(data, size); e != BitmapError::None) return e;
     int w = 0, h = 0, n = 0;
     // Pictures of this system are screen-sized; a header that asks for more is refused before
     // anything is allocated for it.

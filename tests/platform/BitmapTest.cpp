@@ -176,8 +176,15 @@ TEST(Bitmap, OtherFormatsThroughTheImageLibrary) {
         EXPECT_EQ(b.pixels, std::vector<uint32_t>(kPicture, kPicture + 6));
     }
     Bitmap b;
-    EXPECT_EQ(DecodeImage(png.data(), png.size() / 2, &b), BitmapError::BadSignature);
+    EXPECT_EQ(DecodeImage(png.data(), png.size() / 2, &b), BitmapError::Truncated);
     EXPECT_EQ(LoadImageFile("/nonexistent/none.png", &b), BitmapError::FileNotFound);
+    // A chunk that claims to run far past the end is refused before the image library grows
+    // a buffer of that size for it.
+    auto huge = png;
+    const size_t idat = 8 + 12 + 13;  // after the signature and the header chunk
+    ASSERT_EQ(std::string(huge.begin() + idat + 4, huge.begin() + idat + 8), "IDAT");
+    huge[idat] = 0x49, huge[idat + 1] = 0x44, huge[idat + 2] = 0x41, huge[idat + 3] = 0x00;
+    EXPECT_EQ(DecodeImage(huge.data(), huge.size(), &b), BitmapError::Truncated);
 }
 
 TEST(Bitmap, StretchFillsTheSurfaceByNearestSample) {
