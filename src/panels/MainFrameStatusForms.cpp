@@ -25,7 +25,8 @@ bool ValidPos(int pos) { return pos >= 0 && pos < 4; }
 }  // namespace
 
 void CMainFrame::StartStatusChange(int pos, int state) {
-    if (!ValidPos(pos)) return;
+    // Before start-up has built the panels there is no screen to animate on.
+    if (!ValidPos(pos) || m_pScreen.empty()) return;
     t_StatusMenu& panel = m_StatusMenu[pos];
     m_StatusChange[pos].nState = state;
     m_StatusChange[pos].bDone = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PanelsWorld.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -130,4 +131,20 @@ TEST(MalformedInput, EachValueIsRefusedOrCut) {
         EXPECT_EQ(int(w.logged.size()), c.logged) << c.what;
         EXPECT_EQ(w.Boxes(), std::vector<std::string>{}) << c.what;
     }
+}
+
+// Player information that comes before start-up has built the panels (no screen yet): the
+// tables take it, nothing is drawn and nothing breaks.
+TEST(MalformedInput, PlayerInformationBeforeThePanelsAreBuilt) {
+    testsupport::Headless h;
+    CMainFrame frame;
+    frame.SetAutoDelete(false);
+    const char* pairs[] = {"me", "Me", "cpu-1", "C1"};
+    frame.PlayerList(1, 0, 1, pairs, 4);
+    frame.PlayerJoin("bob", "Bob", 0);
+    const char* record[] = {"1", "500"};
+    frame.UserRecord("me", 0, 1, record, 2);
+    EXPECT_EQ(frame.m_mapNickname.size(), 3u);
+    EXPECT_EQ(frame.m_mapPlayerType["cpu-1"], 2);
+    EXPECT_EQ(frame.m_mapRecord["me"].values[1], 500);
 }
