@@ -11,7 +11,11 @@ namespace table {
 void TableEngine::StartGame() {
     stage_ = Stage::HandStart;
     cycle_ = 0;
-    for (auto& p : players_) p->pauseUsed = false;
+    // The clients switch automatic play off at SC_STARTGAME: so does the table.
+    for (auto& p : players_) {
+        p->pauseUsed = false;
+        p->autoPlay = p->autoOffPending = false;
+    }
     Note("game " + std::to_string(gamesPlayed_ + 1) + " starts");
     Broadcast(Out(SC_STARTGAME) << config_.params.di << config_.params.tai);
     Schedule(Next::StartCycle);

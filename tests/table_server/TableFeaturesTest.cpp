@@ -51,6 +51,25 @@ TEST(SeatEvents, EchoedToTheTable) {
     EXPECT_EQ(t.out.Of(HumanTable::Conn(0), table::SC_AUTO), (std::vector<std::string>{"202 0 1", "202 0 0"}));
 }
 
+// Automatic play ends with the game, as the client's SC_STARTGAME switches it off: in the next
+// game the seat's turn waits for its player again (the computer and the client played it both).
+TEST(SeatEvents, AutomaticPlayEndsWithTheGame) {
+    HumanTable t(1, ComputerTable(1, 0), 2);
+    t.Start(PlainDeal(t.n));
+    t.Say(0, "136");
+    ASSERT_TRUE(RunUntil(*t.engine, t.now, [&] { return t.engine->GamesPlayed() == 1; }, 5000000));
+    const auto& got = t.Got(0);
+    const size_t gameOver = got.size();
+    ASSERT_TRUE(RunUntil(*t.engine, t.now, [&] {
+        return std::find(got.begin() + long(gameOver), got.end(), "181 0") != got.end();
+    }));
+    t.Tick(static_cast<int>(t.config.TurnMs()) / 2);
+    const auto turn = std::find(got.begin() + long(gameOver), got.end(), "181 0");
+    EXPECT_TRUE(std::none_of(turn, got.end(), [](const std::string& m) { return m.rfind("182 ", 0) == 0; }))
+        << "the seat drew without its player";
+    EXPECT_FALSE(t.out.Logged("turn timed out: seat 0"));
+}
+
 // A human whose time runs out gets the discard the turn needs and nothing it did not ask for:
 // here the computer player would declare the ready hand the discard leaves.
 TEST(TimeLimit, PlaysOnlyTheDiscard) {

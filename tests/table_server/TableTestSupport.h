@@ -101,11 +101,11 @@ bool RunUntil(TableEngine& engine, int64_t& now, Done done, int limit = 200000) 
 // A table whose first `humans` seats are human players driven by the test (connection
 // seat + 1, uid "u<seat>"), the others computer players; the seats keep the joining order.
 struct HumanTable {
-    explicit HumanTable(int humans, table::TableConfig base = ComputerTable(1, 0)) : humans(humans) {
+    explicit HumanTable(int humans, table::TableConfig base = ComputerTable(1, 0), int games = 1) : humans(humans) {
         base.computers = TableEngine::kSeats - humans;
         base.startAtOnce = true;
         base.drawSeats = false;
-        base.games = 1;
+        base.games = games;
         // Hands after the first are not answered by the test: their waits end soon.
         base.timeouts.startMs = base.timeouts.sheetMs = 100;
         config = base;
