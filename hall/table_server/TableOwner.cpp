@@ -25,8 +25,9 @@ void TableEngine::OnSettings(Player& p, const Message& m) {
     t.type = v[0], t.di = v[1], t.tai = v[2], t.cycle = v[3], t.point = v[4], t.time = v[5], t.net = v[6];
     t.rate = v[7], t.view = v[8] == 1 ? 1 : 0, t.guoZhuang = v[10];
     t.name = std::string(m.fields[9]);
+    // The owner too: its join answer carried the parameters from before its settings.
     for (auto& other : players_)
-        if (other.get() != &p && other->joined) SendTo(*other, ServerInfo());
+        if (other->joined) SendTo(*other, ServerInfo());
 }
 
 void TableEngine::OnFanValues(Player& p, const Message& m) {

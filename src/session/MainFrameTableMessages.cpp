@@ -43,7 +43,10 @@ const char* ServerInfo(CMainFrame& f, ServerMessage& m) {
     p.GuoZhuang = m.Int(12);
     f.m_Rule.SetDrawKeepsDealer(p.GuoZhuang <= 0);
     if (m.Count() >= 13) p.Rate = m.Int(13);
-    if (f.m_PlayerType == TEVOPlayer::GAMER && p.Type == 1) f.SessionCall(f.m_SessionRoutes.OpenWaitMenu);
+    // A joiner at a table that needs the owner's consent waits for it; the owner, whose own
+    // settings the server restates, does not wait for itself.
+    if (f.m_PlayerType == TEVOPlayer::GAMER && p.Type == 1 && f.m_fServerSession.IsClear())
+        f.SessionCall(f.m_SessionRoutes.OpenWaitMenu);
     f.SessionCall(f.m_SessionRoutes.ServerInfo);
     return nullptr;
 }

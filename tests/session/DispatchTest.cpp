@@ -229,7 +229,15 @@ TEST_F(DispatchTest, PhraseFloodControl) {
 }
 
 TEST_F(DispatchTest, TableMessagesSetTheSessionState) {
+    int waits = 0;
+    frame->m_SessionRoutes.OpenWaitMenu = [&](CMainFrame&) { ++waits; };
+    frame->m_PlayerType = TEVOPlayer::GAMER;
+    frame->m_fServerSession.Set();  // the owner: its own settings restated, no wait for consent
     Message("149 1 3 10 2 100 20 5 1 9 TableName 豪賭區一廳 0 4");
+    EXPECT_EQ(waits, 0);
+    frame->m_fServerSession.Clear();  // a joiner waits for the owner
+    Message("149 1 3 10 2 100 20 5 1 9 TableName 豪賭區一廳 0 4");
+    EXPECT_EQ(waits, 1);
     EXPECT_EQ(frame->m_ParaServer.Type, 1);
     EXPECT_EQ(frame->m_ParaServer.Time, 20);
     EXPECT_EQ(frame->m_ParaServer.Score, 9);

@@ -249,3 +249,22 @@ TEST(RaisedStake, AnnouncedBeforeTheRedDiceAndPaidTwice) {
 }
 
 }  // namespace
+
+// The owner's table settings: the join answer went out with the server's own parameters
+// before the owner's 105 arrived, so the owner gets the table's parameters again as they now
+// stand, like everyone else (its client takes SC_SERVERINFO as the table's).
+TEST(OwnersSettings, RestatedToTheOwnerToo) {
+    table::TableConfig config = ComputerTable(1, 3);
+    CaptureOutput out;
+    TableEngine engine(config, out);
+    int64_t now = 0;
+    engine.Hello(1, "boss", "Boss", "ServerSession", ++now);
+    engine.Request(1, "107 0 join", ++now);
+    ASSERT_EQ(out.Of(1, table::SC_SERVERINFO).size(), 1u);
+    engine.Request(1, "105 0 1 6 1 100 15 0 1 1 Kova 1", ++now);
+    const std::vector<std::string> info = out.Of(1, table::SC_SERVERINFO);
+    ASSERT_EQ(info.size(), 2u);
+    EXPECT_EQ(info.back().rfind("149 0 1 6 1 100 15 0 1 ", 0), 0u) << info.back();
+    EXPECT_NE(info.back().find(" Kova "), std::string::npos) << info.back();
+    EXPECT_EQ(engine.Refusals(), 0);
+}
