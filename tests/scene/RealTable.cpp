@@ -75,11 +75,14 @@ std::vector<std::string> RealTable::Play(const std::string& serverScript, const 
     const std::string port = server.ReadLine(10000);
     EXPECT_FALSE(port.empty());
     // The client's error stream joins its transcript: the session logs a dropped message there.
-    testsupport::ChildProcess lobby({"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", KOVA_LOBBY_PROGRAM, "--alive", "0",
+    std::vector<std::string> args = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", KOVA_LOBBY_PROGRAM, "--alive", "0",
                                      "--game", KOVA_PROGRAM, "--game-dir", root / "hall/kova", "--uid", uid,
                                      "--nickname", uid, "--kind", kind, "--host", "127.0.0.1", "--port", port, "--",
                                      "--headless", "--transcript", "-", "--script", root / "client.txt", "--boxes",
-                                     "yes"});
+                                     "yes"};
+    // A client that opens the table sets it: the lobby hands it a new table's command text.
+    if (std::string(kind) == "ServerSession") args.insert(args.begin() + 6, "--owner");
+    testsupport::ChildProcess lobby(args);
     for (std::string line = lobby.ReadLine(60000); !line.empty(); line = lobby.ReadLine(60000)) {
         lines.push_back(line);
         if (line.rfind("exit", 0) == 0) break;

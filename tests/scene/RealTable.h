@@ -22,7 +22,8 @@ public:
 
     // Empty when the programs and the default resource set are there, else why not.
     static std::string Missing();
-    // Runs the server's script against one client that joins as `uid` with `kind`; the
+    // Runs the server's script against one client that joins as `uid` with `kind` (the one
+    // that opens the table, "ServerSession", sets it with the lobby's new-table text); the
     // client's transcript and what it wrote on its error stream, a line each, up to "exit N".
     std::vector<std::string> Play(const std::string& serverScript, const std::string& clientScript,
                                   const std::string& uid, const char* kind = "JoinSession");

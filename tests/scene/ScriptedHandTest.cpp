@@ -101,6 +101,24 @@ TEST(ScriptedHand, TheRequestsOfAWholeHandAreExactlyTheScripts) {
     EXPECT_FALSE(scenetest::ShowsFace(shot[2], river[4]));
 }
 
+// The same hand for the player who opened the table: it sends its own settings and fan
+// values (106) and keeps them, so the server sends no SC_SCORE; its win must still be offered.
+// (When the join came before the last start-up step, that step once cleared the values: the
+// order is up to the loopback's timing here, FrameTest.FanValuesFilledBeforeTheLastStepSurviveIt
+// pins it.)
+TEST(ScriptedHand, TheOwnersWinIsOfferedOnItsOwnFanValues) {
+    if (const std::string why = scenetest::RealTable::Missing(); !why.empty()) GTEST_SKIP() << why;
+    std::string script = kServerScript;
+    script.replace(script.find("ignore 141\n"), 11, "ignore 141\nignore 105 *\nignore 106 *\n");
+    const size_t score = script.find("send 173 ");
+    script.erase(score, script.find('\n', score) + 1 - score);
+    scenetest::RealTable table("scene-owner");
+    const std::vector<std::string> lines = table.Play(script, kClientScript, "player", "ServerSession");
+    EXPECT_EQ(table.ServerExit(), 0) << "the server's script failed: no win request came";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "exit 0");
+}
+
 }  // namespace
 
 #endif
