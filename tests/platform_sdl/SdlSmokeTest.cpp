@@ -13,6 +13,7 @@
 #include "platform/Mixer.h"
 #include "platform/SurfaceOps.h"
 #include "platform/sdl/SdlBundle.h"
+#include "platform/sdl/SdlMessageBoxes.h"
 
 using namespace platform;
 
@@ -125,6 +126,23 @@ TEST_F(SdlDummy, WindowEventsBecomeMessagesOfTheRoutedWindow) {
     EXPECT_EQ(got[2].message, WM_CHAR);
     EXPECT_EQ(got[2].wParam, 0xA4u);
     EXPECT_EQ(got[3].wParam, 0xA4u);
+}
+
+// A box SDL cannot show (here: no display at all) is taken as answered by its default, and
+// says so on the error stream, since the player never saw the question.
+TEST_F(SdlDummy, ABoxThatCannotBeShownAnswersItsDefaultAndSaysSo) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    sdl::SdlMessageBoxes boxes;
+    testing::internal::CaptureStderr();
+    const int answer = boxes.Show(nullptr, "text", "caption", MB_YESNO | MB_ICONQUESTION);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (display) setenv("DISPLAY", saved.c_str(), 1);
+    EXPECT_EQ(answer, DefaultAnswer(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_NE(said.find("could not be shown"), std::string::npos) << said;
+    EXPECT_NE(said.find("caption | text"), std::string::npos) << said;
 }
 
 TEST(SdlKeys, ScancodesToKeys) {

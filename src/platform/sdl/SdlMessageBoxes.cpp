@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/Codepage.h"
@@ -56,8 +57,12 @@ int SdlMessageBoxes::Show(const Window*, const std::string& text, const std::str
     box.numbuttons = static_cast<int>(data.size());
     box.buttons = data.data();
     int pressed = 0;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed <= 0) return fallback;
-    return pressed;
+    if (SDL_ShowMessageBox(&box, &pressed) == 0 && pressed > 0) return pressed;
+    // No button was pressed (the box could not be shown, or was closed): the default answer;
+    // said where a terminal shows it, since the player may never have seen the question.
+    std::fprintf(stderr, "kova: a message box could not be shown or was closed (%s), its default answer taken: "
+                         "%s | %s\n", SDL_GetError(), utf8Caption.c_str(), utf8Text.c_str());
+    return fallback;
 }
 
 }  // namespace platform::sdl
