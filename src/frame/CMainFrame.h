@@ -212,6 +212,7 @@ public:
         // shop
         std::function<BOOL(CMainFrame&)> EscapeShopPopup;         // Escape: hides at most one popup
         std::function<BOOL(CMainFrame&)> TabShop;                 // Tab: token menu focus; TRUE when active
+        std::function<BOOL(CMainFrame&)> IsTokenMenuShown;
         std::function<void(CMainFrame&)> EndDelayTask;            // teardown: the pending delay task
     };
     // Every subsystem's slots (FrameHooks fills none of another's).
@@ -1004,6 +1005,7 @@ public:
     void DeleteTokenGraphics();
     BOOL EscapeShopPopup();  // Escape: at most one of the three
     BOOL TabShop();          // Tab: the menu's keyboard focus; TRUE when the menu is active
+    BOOL IsTokenMenuShown() { return m_TokenMenu.IsActive(); }
 
     // ---- notification handlers ----
     LRESULT OnTokenMenuLButtonDown(WPARAM wParam, LPARAM lParam);

@@ -44,7 +44,7 @@ platform::Key KeyOfName(const std::string& name) {
     return platform::Key::None;
 }
 
-const char* const kStates[] = {"discard", "draw", "claim", "auto", "score", "cycle", "playing", "dealing"};
+const char* const kStates[] = {"discard", "draw", "claim", "auto", "score", "cycle", "playing", "dealing", "offer"};
 
 bool IsState(const std::string& name) {
     for (const char* state : kStates)
@@ -59,8 +59,10 @@ bool InState(CMainFrame& frame, const std::string& name) {
     if (name == "auto") return frame.m_fAutoPlay.IsSet();
     if (name == "playing") return frame.m_fPlaying.IsSet();
     if (name == "dealing") return frame.m_fDealing.IsSet();
-    const auto& sheet = name == "score" ? frame.m_Hooks.IsScoreMenuShown : frame.m_Hooks.IsCycleMenuShown;
-    return sheet && sheet(frame);
+    const auto& shown = name == "score"   ? frame.m_Hooks.IsScoreMenuShown
+                        : name == "cycle" ? frame.m_Hooks.IsCycleMenuShown
+                                          : frame.m_Hooks.IsTokenMenuShown;
+    return shown && shown(frame);
 }
 
 // "state" or "!state".

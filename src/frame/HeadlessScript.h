@@ -17,7 +17,7 @@
 //                    draw (the own draw is allowed), claim (the action bar is shown), auto
 //                    (automatic play is on), score, cycle (that sheet is shown),
 //                    playing (seated in a running game), dealing (the deal's animation
-//                    runs); !WHAT waits until it is not so
+//                    runs), offer (the token menu is shown); !WHAT waits until it is not so
 //   if STATE STEP    STEP only when the game is in STATE (as await names it) as it comes up
 //   check            in a hand in play, the table against the state of the hand: a line in
 //                    the transcript when they disagree ("check: ...")

@@ -51,6 +51,7 @@ CMainFrame::StartupSteps CMainFrame::ShopStartupSteps() {
 void CMainFrame::ShopHooks(Hooks& hooks) {
     hooks.EscapeShopPopup = &CMainFrame::EscapeShopPopup;
     hooks.TabShop = &CMainFrame::TabShop;
+    hooks.IsTokenMenuShown = &CMainFrame::IsTokenMenuShown;
     hooks.EndDelayTask = &CMainFrame::EndDelayTask;
     hooks.DeleteTokenGraphics = &CMainFrame::DeleteTokenGraphics;
 }

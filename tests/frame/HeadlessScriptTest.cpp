@@ -80,6 +80,9 @@ TEST_F(FrameTest, ScriptAwaitsTheGamesState) {
     frame->m_Hooks.IsCycleMenuShown = [](CMainFrame&) { return FALSE; };
     EXPECT_EQ(passesUntilDone("await score", [] {}), 1);
     EXPECT_EQ(passesUntilDone("await cycle 2", [] {}), 3);
+    frame->m_Hooks.IsTokenMenuShown = [](CMainFrame&) { return TRUE; };
+    EXPECT_EQ(passesUntilDone("await offer", [] {}), 1);
+    EXPECT_EQ(passesUntilDone("await !offer 2", [] {}), 3);
 
     // "if" looks at the state once, as the step comes up: the step runs or is passed over.
     struct Row {

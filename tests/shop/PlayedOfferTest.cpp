@@ -150,38 +150,32 @@ protected:
 };
 
 TEST_F(PlayedOffer, TheMenuOpensAfterTheSortAndTheSelectionEndsAsTheServerExpects) {
-    // Pictures 1.5 s apart from before the sort to after the offer's ten seconds.
-    std::string client = "startup\npasses 12000\n";
-    for (int i = 0; i < 12; ++i) client += "screenshot\npasses 1500\n";
-    client += "passes 4000\nawait !playing 60000\nclose\n";  // the server's end of the game came
+    // A picture during the deal, then from the menu's opening pictures 1.5 s apart until
+    // after its ten seconds. The pictures follow the game's state, not a count of passes:
+    // on a loaded machine the server's answers come later in the driven time. (A picture is
+    // of the frame rendered last, so a few passes go by before each.)
+    std::string client = "startup\nawait dealing 60000\npasses 100\nscreenshot\nawait offer 60000\npasses 100\n";
+    for (int i = 0; i < 8; ++i) client += "screenshot\npasses 1500\n";
+    client += "await !playing 60000\nclose\n";  // the server's end of the game came
     Play(kNoPurchaseScript, client);
 
-    int shown = 0, first = -1, last = -1;
-    for (int i = 0; i < 12; ++i) {
-        if (!ShowsTheMenu(Shot(i))) continue;
-        ++shown;
-        if (first < 0) first = i;
-        last = i;
-    }
-    // Ten seconds on screen: six or seven of the pictures, one after another, and none
-    // before the sort or after the time-out.
-    EXPECT_GE(shown, 6);
-    EXPECT_LE(shown, 7);
-    EXPECT_EQ(last - first + 1, shown);
-    EXPECT_GT(first, 0);
-    EXPECT_LT(last, 11);
+    // None during the deal; from its opening the menu stays ten seconds (the countdown runs on
+    // the client's clock): seven pictures, 0.1 s to 9.1 s, and gone at 10.6 s.
+    EXPECT_FALSE(ShowsTheMenu(Shot(0)));
+    for (int i = 1; i <= 7; ++i) EXPECT_TRUE(ShowsTheMenu(Shot(i))) << i;
+    EXPECT_FALSE(ShowsTheMenu(Shot(8)));
 }
 
-// The menu is up from about 18 s to 28 s of the run's driven time after the start-up (the
-// pictures above; later, not earlier, on a loaded machine): the player clicks in the middle
-// of it, as a player would, with the mouse.
+// The player clicks in the middle of the offer's ten seconds, as a player would, with the
+// mouse.
 TEST_F(PlayedOffer, AClickOnABuyButtonAndOnOkSendsThePurchaseAsTheServerExpects) {
     auto click = [](POINT p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; };
     // After OK the menu stays until the server's answers have come, the last of them ending
     // the game (a loaded machine may take a while over them); the picture is of the frame
     // rendered last, so a few passes go by before it.
-    Play(kPurchaseScript, "startup\npasses 23000\nscreenshot\n" + click(kSecondBuy) + "passes 100\nscreenshot\n" +
-                              click(kConfirmOk) + "await !playing 60000\npasses 100\nscreenshot\nclose\n");
+    Play(kPurchaseScript, "startup\nawait offer 60000\npasses 5000\nscreenshot\n" + click(kSecondBuy) +
+                              "passes 100\nscreenshot\n" + click(kConfirmOk) +
+                              "await !playing 60000\npasses 100\nscreenshot\nclose\n");
     const platform::Bitmap menu = Shot(0), confirmation = Shot(1), after = Shot(2);
     EXPECT_TRUE(ShowsTheMenu(menu)) << "the click came before or after the offer";
     // The confirmation over the menu, then both gone once the server ended the selection.
