@@ -11,6 +11,17 @@ namespace {
 
 constexpr int kBonusItems = 72;  // the score sheet lists fan items 1 to 72
 
+// The win's fan items as the score sheet lists them, each with its fan (its count times the
+// table's value), and the total before them: the listed fans add up to the total, and an item
+// worth nothing at this table is not listed.
+Out BonusOf(const WinCheck& check, const FanValues& values, bool passes) {
+    Out bonus(SC_BONUS);
+    bonus << check.tai;
+    for (int i = 1; i <= kBonusItems; ++i) bonus << check.fans[i] * values.value[i];
+    bonus << (passes ? 1 : 0);
+    return bonus;
+}
+
 }  // namespace
 
 std::string TableEngine::CheckFans(int seat, const FanResult& fans, std::string_view claimed) {
@@ -77,11 +88,7 @@ void TableEngine::Win(const std::vector<int>& winners, bool selfDrawn) {
     for (int w : winners) {
         const WinCheck& check = claim_.offers[w].win;
         Broadcast(selfDrawn ? Out(SC_HUPAI) << w << winning : Out(SC_HUPAI) << w);
-        Out bonus(SC_BONUS);
-        bonus << check.tai;
-        for (int i = 1; i <= kBonusItems; ++i) bonus << check.fans[i];
-        bonus << (dealerWon ? 0 : 1);
-        Broadcast(bonus);
+        Broadcast(BonusOf(check, seats_[w].mirror.Values(), !dealerWon));
         std::vector<int> losers;
         for (int s = 0; s < kSeats; ++s)
             if (s != w && (selfDrawn || s == claim_.from)) losers.push_back(s);

@@ -1,6 +1,8 @@
 // Claims on a discard and on a kong, decided between human players by priority: a win over a
 // kong or pung over a chow, several winners on one tile, a chow only by the next seat, an
-// added kong robbed.
+// added kong robbed; the fan items a win lists.
+#include <sstream>
+
 #include "TableTestSupport.h"
 
 namespace {
@@ -179,3 +181,28 @@ TEST(Claims, DealerWinsOnTheDealAndKeepsTheDeal) {
 }
 
 }  // namespace
+
+// The score sheet lists each fan item of a win with its fan (its count times the table's
+// value) above the total: the listed fans add up to the total, and an item the table values
+// at 0 is not listed.
+TEST(Claims, TheListedFanItemsOfAWinAddUpToItsTotal) {
+    table::TableConfig base = ComputerTable(1, 0);
+    base.values.value[21] = 0;  // no pung anywhere: counted, but worth nothing at this table
+    HumanTable t(1, base);
+    TileNotation& n = t.n;
+    t.Start(Deal({n("123m 456m 789m 123p 5p"), n("111s 222s 333s 44s EE"), n("555s 666s 777s 88s SS"),
+                  n("WWW NNN CCC FFF B"), {n.One("5p")}}));
+    t.Say(0, t.WinRequest(0));
+    const std::vector<std::string> bonus = Starting(t.Got(0), "198");
+    ASSERT_EQ(bonus.size(), 1u);
+    std::vector<int> fields;
+    std::istringstream in(bonus[0]);
+    for (int f; in >> f;) fields.push_back(f);
+    ASSERT_EQ(fields.size(), 75u);  // the code, the total, items 1 to 72, the deal's passing
+    std::map<int, int> listed;
+    for (int i = 1; i <= 72; ++i)
+        if (fields[size_t(i) + 1] != 0) listed[i] = fields[size_t(i) + 1];
+    // The dealer's concealed self-drawn win on the deal: 不求人 (3) and 天胡 (24).
+    EXPECT_EQ(listed, (std::map<int, int>{{6, 3}, {7, 24}}));
+    EXPECT_EQ(fields[1], 27);
+}
