@@ -11,9 +11,9 @@
 
 #include "frame/CKovaApp.h"
 #include "frame/CMainFrame.h"
-#include "platform/Bitmap.h"
 #include "platform/LobbyLink.h"
 #include "support/ArchiveWriter.h"
+#include "support/BmpPainter.h"
 #include "support/ChildProcess.h"
 #include "support/Files.h"
 #include "support/Headless.h"
@@ -21,13 +21,7 @@
 
 namespace {
 
-std::string Bmp(int width, int height, uint32_t rgb) {
-    platform::Bitmap b;
-    b.width = width, b.height = height, b.bitCount = 24;
-    b.pixels.assign(size_t(width) * size_t(height), rgb);
-    std::vector<uint8_t> bytes = platform::EncodeBmp24(b);
-    return std::string(bytes.begin(), bytes.end());
-}
+using testsupport::Bmp;
 
 // The default set when it is there, else a game folder with the few entries the frame's own
 // steps read.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
 #include "support/ArchiveWriter.h"
+#include "support/BmpPainter.h"
 #include "support/Files.h"
 #include "support/Headless.h"
 #include "support/TempDir.h"
@@ -21,22 +21,12 @@
 
 namespace {
 
+using testsupport::Bmp;
+
 class NullSink : public GLNotifySink {
 public:
     BOOL Post(UINT, WPARAM, LPARAM) override { return TRUE; }
 };
-
-template <class F>
-std::string Bmp(int w, int h, F f) {
-    platform::Bitmap b;
-    b.width = w;
-    b.height = h;
-    b.bitCount = 24;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.pixels.push_back(f(x, y));
-    std::vector<uint8_t> bytes = platform::EncodeBmp24(b);
-    return std::string(bytes.begin(), bytes.end());
-}
 
 struct Scene {
     testsupport::WorkDir dir{"bench-widgets"};

@@ -1,10 +1,10 @@
 #include "hall/lobby/LobbyOptions.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "platform/Codepage.h"
+#include "platform/FileSystem.h"
 #include "platform/SettingsStore.h"
 
 #ifndef KOVA_DEFAULT_GAME_PROGRAM
@@ -71,15 +71,6 @@ std::vector<std::string> Words(const std::string& s) {
     return words;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
-
 const char* const kSessionKeys[] = {"host", "port", "uid", "nickname", "kind", "joindata"};
 
 }  // namespace
@@ -127,7 +118,7 @@ bool ParseLobbyOptions(int argc, char** argv, LobbyOptions& out, std::string& er
     for (size_t i = 0; i + 1 < args.size(); ++i) {
         if (args[i] != "--settings") continue;
         std::string text;
-        if (!ReadFile(args[i + 1], text)) return error = "cannot read " + args[i + 1], false;
+        if (!platform::ReadWholeFile(args[i + 1], text)) return error = "cannot read " + args[i + 1], false;
         if (!ApplyLobbySettings(text, out, error)) return false;
     }
     for (size_t i = 0; i < args.size(); ++i) {

@@ -5,8 +5,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -15,6 +13,7 @@
 #include "frame/HeadlessScript.h"
 #include "platform/Bundle.h"
 #include "platform/Display.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessBundle.h"
@@ -74,15 +73,6 @@ void CloseOnSignal(sigset_t set) {
         if (platform::WindowId frame = g_frame.load()) platform::PostTo(frame, WM_CLOSE);
 }
 
-bool ReadText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,7 +106,7 @@ int main(int argc, char** argv) {
     if (!ParseBoxAnswers(options.boxes, answers)) return std::fprintf(stderr, "kova: bad --boxes\n"), 2;
     HeadlessScript script;
     std::string text, error;
-    if (!options.script.empty() && (!ReadText(options.script, text) || !script.Load(text, error)))
+    if (!options.script.empty() && (!platform::ReadWholeFile(options.script, text) || !script.Load(text, error)))
         return std::fprintf(stderr, "kova: script %s: %s\n", options.script.c_str(), error.c_str()), 2;
 
     int status = 0;

@@ -1,36 +1,28 @@
 #include "panels/PanelLog.h"
 
 #include <cstdarg>
-#include <cstdio>
-#include <mutex>
+#include <utility>
+
+#include "foundation/LineLog.h"
 
 namespace panels {
 
 namespace {
 
-std::mutex g_Mutex;
-PanelLogSink g_Sink;
+LineLog& Log() {
+    static LineLog log("panels: ");
+    return log;
+}
 
 }  // namespace
 
 void PanelLog(const char* format, ...) {
-    char line[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
+    Log().WriteV(format, args);
     va_end(args);
-    std::lock_guard<std::mutex> lock(g_Mutex);
-    if (g_Sink)
-        g_Sink(line);
-    else
-        std::fprintf(stderr, "panels: %s\n", line);
 }
 
-PanelLogSink SetPanelLogSink(PanelLogSink sink) {
-    std::lock_guard<std::mutex> lock(g_Mutex);
-    PanelLogSink old = std::move(g_Sink);
-    g_Sink = std::move(sink);
-    return old;
-}
+PanelLogSink SetPanelLogSink(PanelLogSink sink) { return Log().SetSink(std::move(sink)); }
 
 }  // namespace panels

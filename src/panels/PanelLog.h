@@ -3,14 +3,13 @@
 // to stderr unless a test installs a sink.
 #pragma once
 
-#include <functional>
-#include <string>
+#include "foundation/LineLog.h"
 
 namespace panels {
 
 void PanelLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-using PanelLogSink = std::function<void(const std::string& line)>;
+using PanelLogSink = LineLog::Sink;
 // Replaces where the lines go (null: back to stderr); returns the previous sink.
 PanelLogSink SetPanelLogSink(PanelLogSink sink);
 

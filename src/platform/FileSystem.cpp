@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/UserDirs.h"
 
@@ -86,6 +87,17 @@ std::string ResolvePath(std::string_view windowsPath) {
 
 std::FILE* OpenFile(std::string_view windowsPath, const char* mode) {
     return std::fopen(ResolvePath(windowsPath).c_str(), mode);
+}
+
+bool ReadWholeFile(const std::string& nativePath, std::string& text) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(nativePath.c_str(), "rb"), &std::fclose);
+    if (!f) return false;
+    std::string bytes;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0;) bytes.append(buffer, n);
+    if (std::ferror(f.get())) return false;
+    text = std::move(bytes);
+    return true;
 }
 
 bool FileExists(std::string_view windowsPath) { return Exists(ResolvePath(windowsPath)); }

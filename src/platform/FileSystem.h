@@ -23,6 +23,9 @@ std::string ResolvePath(std::string_view windowsPath);
 
 // fopen of the resolved path.
 std::FILE* OpenFile(std::string_view windowsPath, const char* mode);
+// The whole file at a native path (a command line's, not resolved), bytes as they are; FALSE
+// when it cannot be opened or read.
+bool ReadWholeFile(const std::string& nativePath, std::string& text);
 
 bool FileExists(std::string_view windowsPath);
 bool IsDirectory(std::string_view windowsPath);

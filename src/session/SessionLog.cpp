@@ -1,40 +1,24 @@
 #include "session/SessionLog.h"
 
 #include <cstdarg>
-#include <cstdio>
-#include <mutex>
+#include <utility>
+
+#include "foundation/LineLog.h"
 
 namespace {
 
-std::mutex& SinkMutex() {
-    static std::mutex m;
-    return m;
-}
-
-SessionLogSink& Sink() {
-    static SessionLogSink sink;
-    return sink;
+LineLog& Log() {
+    static LineLog log("kova session: ");
+    return log;
 }
 
 }  // namespace
 
 void SessionLog(const char* format, ...) {
-    char line[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
+    Log().WriteV(format, args);
     va_end(args);
-    std::lock_guard<std::mutex> lock(SinkMutex());
-    if (Sink()) {
-        Sink()(line);
-    } else {
-        std::fprintf(stderr, "kova session: %s\n", line);
-    }
 }
 
-SessionLogSink SetSessionLogSink(SessionLogSink sink) {
-    std::lock_guard<std::mutex> lock(SinkMutex());
-    SessionLogSink previous = std::move(Sink());
-    Sink() = std::move(sink);
-    return previous;
-}
+SessionLogSink SetSessionLogSink(SessionLogSink sink) { return Log().SetSink(std::move(sink)); }

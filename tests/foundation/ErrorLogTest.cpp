@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "TempDirEnvironment.h"
 #include "foundation/ErrorLog.h"
+#include "foundation/LineLog.h"
 
 namespace fs = std::filesystem;
 
@@ -79,6 +82,29 @@ TEST_F(ErrorLogTest, FallbackPathFollowsTheStateFolderThenHome) {
     EXPECT_EQ(ErrorLogFallbackPath(), "");
     setenv("XDG_STATE_HOME", savedState.c_str(), 1);
     if (home) setenv("HOME", savedHome.c_str(), 1);
+}
+
+// A line log's lines reach the sink whole up to its buffer, and a sink given back returns.
+void Logged(LineLog& log, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Logged(LineLog& log, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    log.WriteV(format, args);
+    va_end(args);
+}
+
+TEST(LineLogTest, LinesReachTheSinkCutToTheBuffer) {
+    LineLog log("test: ");
+    std::vector<std::string> first, second;
+    EXPECT_FALSE(log.SetSink([&](const std::string& l) { first.push_back(l); }));
+    Logged(log, "count %d past %s", 9, "the fields");
+    Logged(log, "%s", std::string(600, 'x').c_str());
+    LineLog::Sink previous = log.SetSink([&](const std::string& l) { second.push_back(l); });
+    Logged(log, "second");
+    log.SetSink(previous);
+    Logged(log, "first again");
+    EXPECT_EQ(first, (std::vector<std::string>{"count 9 past the fields", std::string(511, 'x'), "first again"}));
+    EXPECT_EQ(second, std::vector<std::string>{"second"});
 }
 
 }  // namespace

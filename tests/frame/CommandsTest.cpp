@@ -11,10 +11,7 @@ namespace {
 class CommandsTest : public FrameTest {
 protected:
     void SetUp() override {
-        WriteArchives();
-        ASSERT_TRUE(Start());
-        Settle();
-        ASSERT_TRUE(frame->m_fInitialized.IsSet());
+        ASSERT_TRUE(StartedUp());
         auto& k = frame->m_Hooks;
         auto rec = [this](const char* name) { return [this, name](CMainFrame&) { calls.push_back(name); }; };
         k.PressLeft = rec("Left");

@@ -10,10 +10,7 @@ namespace {
 class CopyDataTest : public FrameTest {
 protected:
     void SetUp() override {
-        WriteArchives();
-        ASSERT_TRUE(Start());
-        Settle();
-        ASSERT_TRUE(frame->m_fInitialized.IsSet());
+        ASSERT_TRUE(StartedUp());
         frame->m_Hooks.SetEmotionText = [this](CMainFrame&, int slot, const char* text, BOOL onLabel) {
             emotions.push_back(std::to_string(slot) + (onLabel ? " label " : " name ") + text);
         };

@@ -7,20 +7,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/Bitmap.h"
 #include "platform/LobbyLink.h"
 #include "support/ArchiveWriter.h"
+#include "support/BmpPainter.h"
 #include "support/Files.h"
 
 namespace {
 
-std::string Bmp(int width, int height, uint32_t rgb) {
-    platform::Bitmap b;
-    b.width = width, b.height = height, b.bitCount = 24;
-    b.pixels.assign(size_t(width) * size_t(height), rgb);
-    std::vector<uint8_t> bytes = platform::EncodeBmp24(b);
-    return std::string(bytes.begin(), bytes.end());
-}
+using testsupport::Bmp;
 
 std::string Archive(const std::vector<std::pair<std::string, std::string>>& entries) {
     std::vector<archive::Entry> list;
@@ -145,6 +139,13 @@ bool FrameTest::Start(bool withArt) {
 void FrameTest::Settle(int maxRounds) {
     for (int i = 0; i < maxRounds && h.PumpReady() > 0; ++i) {
     }
+}
+
+bool FrameTest::StartedUp() {
+    WriteArchives();
+    if (!Start()) return false;
+    Settle();
+    return frame->m_fInitialized.IsSet();
 }
 
 void FrameTest::Close() {

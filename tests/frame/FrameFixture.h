@@ -52,6 +52,9 @@ protected:
     bool UseDefaultSet();
     // Handles everything posted until the queue is empty (the staged start-up runs through).
     void Settle(int maxRounds = 1000);
+    // The archives written, the start with the frame's own steps settled: TRUE when the
+    // start-up has finished.
+    bool StartedUp();
     // Closes the window (as the close box) and handles it through.
     void Close();
 

@@ -31,9 +31,7 @@ TEST_F(FrameTest, ScriptStepsClickMoveAndType) {
         {"move 5 6", {"move 5 6"}},
         {"type hi all", {"text hi all"}},
     };
-    WriteArchives();
-    ASSERT_TRUE(Start());
-    Settle();
+    ASSERT_TRUE(StartedUp());
     Transcript transcript;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);
@@ -55,9 +53,7 @@ TEST_F(FrameTest, ScriptStepsClickMoveAndType) {
 
 // A soak waits for the game's state before it acts (the own turn, the action bar, a sheet).
 TEST_F(FrameTest, ScriptAwaitsTheGamesState) {
-    WriteArchives();
-    ASSERT_TRUE(Start());
-    Settle();
+    ASSERT_TRUE(StartedUp());
     Transcript transcript;
     auto passesUntilDone = [&](const char* text, const std::function<void()>& onPass) {
         HeadlessScript script;

@@ -19,10 +19,7 @@ private:
 class IdleLoopTest : public FrameTest {
 protected:
     void SetUp() override {
-        WriteArchives();
-        ASSERT_TRUE(Start());
-        Settle();
-        ASSERT_TRUE(frame->m_fInitialized.IsSet());
+        ASSERT_TRUE(StartedUp());
         app->OnIdle(0);  // renders: the last render tick is now, the clock 1 ms on
     }
     int Presents() const { return h.display.PresentCount(); }

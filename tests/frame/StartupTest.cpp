@@ -15,10 +15,7 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
 }
 
 TEST_F(FrameTest, StartsAgainstTheLobbyWithoutABox) {
-    WriteArchives();
-    ASSERT_TRUE(Start());
-    Settle();
-    ASSERT_TRUE(frame->m_fInitialized.IsSet());
+    ASSERT_TRUE(StartedUp());
     EXPECT_EQ(h.BoxTexts(), std::vector<std::string>{});
     EXPECT_EQ(lobby.asked, (std::vector<ULONG_PTR>{27, 12, 22, 23, 101}));
     EXPECT_STREQ(frame->m_szJoinText, "join");
@@ -115,9 +112,7 @@ TEST_F(FrameTest, MissingTextsAreReportedAndStartUpGoesOn) {
 }
 
 TEST_F(FrameTest, ClosingRemovesTheTemporaryFilesAndStopsTheMotionWorkerFirst) {
-    WriteArchives();
-    ASSERT_TRUE(Start());
-    Settle();
+    ASSERT_TRUE(StartedUp());
     testsupport::WriteFile(root / "hall/kova/CDX.TMP", "x");
     testsupport::WriteFile(root / "hall/kova/resource/set.ini", "x");
     bool workerStoppedFirst = false;
@@ -164,9 +159,7 @@ TEST_F(FrameTest, ClosingHalfWayThroughTheArtStepsFreesWhatWasMade) {
 }
 
 TEST_F(FrameTest, ClosingWhilePlayingAsksFirst) {
-    WriteArchives();
-    ASSERT_TRUE(Start());
-    Settle();
+    ASSERT_TRUE(StartedUp());
     frame->m_fPlaying.Set();
     frame->SetTimer(CMainFrame::TIMER_KEEPALIVE, 60000);
     h.boxes.Script({IDNO});
@@ -181,9 +174,7 @@ TEST_F(FrameTest, ClosingWhilePlayingAsksFirst) {
 }
 
 TEST_F(FrameTest, AFailedStepShowsOneBoxAndCloses) {
-    WriteArchives();
-    ASSERT_TRUE(Start());
-    Settle();
+    ASSERT_TRUE(StartedUp());
     h.boxes.Clear();
     EXPECT_EQ(frame->FailStep("Error Initialize DirectInput."), CMainFrame::STEP_FAILED);
     auto boxes = h.boxes.Boxes();
@@ -197,9 +188,7 @@ TEST_F(FrameTest, AFailedStepShowsOneBoxAndCloses) {
 }
 
 TEST_F(FrameTest, TheFatalPathOfAWidgetTearsDownFirst) {
-    WriteArchives();
-    ASSERT_TRUE(Start());
-    Settle();
+    ASSERT_TRUE(StartedUp());
     testsupport::WriteFile(root / "hall/kova/CDX.TMP", "x");
     CMainFrame::FatalWidgetFailure(1, "Surface allocate failed");
     EXPECT_FALSE(testsupport::Exists(root / "hall/kova/CDX.TMP"));

@@ -63,6 +63,13 @@ TEST_F(FileSystemTest, NameInAnotherLetterCaseStillOpens) {
     EXPECT_EQ(ResolvePath("resource\\new.ini"), "Resource/new.ini");  // a new file in the folder on disk
     EXPECT_EQ(ResolvePath("nofolder\\new.ini"), "nofolder/new.ini");
     EXPECT_FALSE(FileExists("resource\\missing.ini"));
+    // A command line's path is taken as it is.
+    std::string text = "kept";
+    EXPECT_TRUE(ReadWholeFile((root / "Resource" / "Env.INI").string(), text));
+    EXPECT_EQ(text, "Emulation=off\n");
+    EXPECT_FALSE(ReadWholeFile((root / "resource" / "env.ini").string(), text));
+    EXPECT_FALSE(ReadWholeFile(root.string(), text));  // a folder
+    EXPECT_EQ(text, "Emulation=off\n");
 }
 
 TEST_F(FileSystemTest, CreateListDeleteAndTimes) {

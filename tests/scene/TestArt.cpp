@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "platform/Bitmap.h"
 #include "rules/TileCode.h"
 #include "support/Files.h"
 
@@ -94,18 +93,6 @@ const int kKinds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  17, 18, 19, 20, 21, 22
                       36, 37, 38, 39, 40, 41, 64, 65, 66, 67, 80, 81, 82, 128, 129, 130, 131, 144, 145, 146, 147};
 
 }  // namespace
-
-std::string Bmp(int w, int h, const std::function<uint32_t(int, int)>& f) {
-    platform::Bitmap b;
-    b.width = w;
-    b.height = h;
-    b.bitCount = 24;
-    b.pixels.resize(size_t(w) * size_t(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.pixels[size_t(y) * size_t(w) + size_t(x)] = f(x, y);
-    std::vector<uint8_t> bytes = platform::EncodeBmp24(b);
-    return std::string(bytes.begin(), bytes.end());
-}
 
 uint32_t FaceColour(int kind) { return 0x404040u + uint32_t(kind) * 0x010305u; }
 

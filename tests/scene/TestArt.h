@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "support/ArchiveWriter.h"
+#include "support/BmpPainter.h"
 
 namespace testart {
 
@@ -18,7 +18,7 @@ constexpr uint32_t kBack = 0x206070;  // a face-down tile
 uint32_t FaceColour(int kind);        // the body of the face of a kind
 
 // A 24-bit bitmap file whose pixel (x, y) is f(x, y).
-std::string Bmp(int w, int h, const std::function<uint32_t(int, int)>& f);
+using testsupport::Bmp;
 
 std::vector<archive::Entry> Entries();
 // Writes "resource/kova0001.wad" and "resource/kova0002.wad" in the working directory,

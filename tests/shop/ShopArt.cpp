@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Bitmap.h"
+#include "support/BmpPainter.h"
 
 namespace shopart {
 
@@ -12,19 +12,8 @@ namespace {
 
 constexpr uint32_t kKey = 0x00FF00;
 
-using Paint = std::function<uint32_t(int x, int y)>;
-
-std::string Bmp(int w, int h, const Paint& paint) {
-    platform::Bitmap b;
-    b.width = w;
-    b.height = h;
-    b.bitCount = 24;
-    b.pixels.resize(size_t(w) * size_t(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.pixels[size_t(y) * size_t(w) + size_t(x)] = paint(x, y);
-    std::vector<uint8_t> bytes = platform::EncodeBmp24(b);
-    return std::string(bytes.begin(), bytes.end());
-}
+using Paint = testsupport::PixelPaint;
+using testsupport::Bmp;
 
 // A panel: a border of `edge` around `fill`.
 Paint Panel(int w, int h, uint32_t edge, uint32_t fill) {

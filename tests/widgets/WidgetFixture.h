@@ -9,6 +9,7 @@
 #include "RecordingSink.h"
 #include "platform/Bitmap.h"
 #include "support/ArchiveWriter.h"
+#include "support/BmpPainter.h"
 #include "support/Files.h"
 #include "support/Headless.h"
 #include "support/TempDir.h"
@@ -19,23 +20,8 @@ namespace fixture {
 
 constexpr uint32_t kGreen = 0x00FF00;  // the colour key, as 0x00RRGGBB
 
-// A bitmap whose pixel (x, y) is f(x, y) (0x00RRGGBB).
-template <class F>
-platform::Bitmap Picture(int w, int h, F f) {
-    platform::Bitmap b;
-    b.width = w;
-    b.height = h;
-    b.bitCount = 24;
-    b.pixels.resize(size_t(w) * size_t(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.pixels[size_t(y) * size_t(w) + size_t(x)] = f(x, y);
-    return b;
-}
-
-inline std::string Bmp(const platform::Bitmap& b) {
-    std::vector<uint8_t> bytes = platform::EncodeBmp24(b);
-    return std::string(bytes.begin(), bytes.end());
-}
+using testsupport::Bmp;
+using testsupport::Picture;
 
 // The entries: a black background of the screen's size, a 3-frame button strip with a key-coloured hole, a check box, a tile face,
 // a background, a 15-frame sprite strip and a picture.

@@ -8,10 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "SpeechRender.h"
 #include "VoiceTable.h"
 #include "WaveFile.h"
+#include "platform/FileSystem.h"
 
 namespace soundkit {
 namespace {
@@ -64,15 +63,6 @@ bool ParseOptions(int argc, char** argv, Options* o) {
         else return false;
     }
     return !o->out.empty() && !o->voices.empty() && !o->soundFont.empty();
-}
-
-bool ReadText(const std::string& path, std::string* out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    *out = s.str();
-    return true;
 }
 
 std::vector<Job> MusicJobs(const Options& o, const std::string& work) {
@@ -134,7 +124,7 @@ bool RunJobs(const std::vector<Job>& jobs, unsigned threads) {
 int Run(const Options& o) {
     std::string text, error;
     VoiceTable table;
-    if (!ReadText(o.voices, &text)) return std::fprintf(stderr, "kova-soundkit: cannot read %s\n", o.voices.c_str()), 2;
+    if (!platform::ReadWholeFile(o.voices, text)) return std::fprintf(stderr, "kova-soundkit: cannot read %s\n", o.voices.c_str()), 2;
     if (!ParseVoiceTable(text, &table, &error))
         return std::fprintf(stderr, "kova-soundkit: %s: %s\n", o.voices.c_str(), error.c_str()), 2;
     namespace fs = std::filesystem;
