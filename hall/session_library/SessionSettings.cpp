@@ -1,8 +1,10 @@
 #include "SessionSettings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
+#include <sstream>
+
+#include "platform/FileSystem.h"
 
 namespace qorapi {
 
@@ -16,8 +18,10 @@ std::string Trim(const std::string& s) {
 }
 
 bool ReadFile(const std::string& path, std::map<std::string, std::string>& out) {
-    std::ifstream in(path);
-    if (!in) return false;
+    std::string text;
+    const platform::ReadResult read = platform::ReadFileBytes(path, text);
+    if (read != platform::ReadResult::Ok && read != platform::ReadResult::Empty) return false;
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         const size_t eq = line.find('=');

@@ -1,8 +1,8 @@
 #include "table_server/TableConfig.h"
 
-#include <fstream>
 #include <sstream>
 
+#include "platform/FileSystem.h"
 #include "table_server/MessageText.h"
 
 namespace table {
@@ -118,16 +118,9 @@ bool ReadItems(const std::string& text, std::vector<ShopItem>& items, int& limit
 }
 
 bool ReadTextFile(const std::string& path, std::string& out, size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<size_t>(in.gcount()));
-        if (text.size() > limit) return false;
-    }
-    out = text;
-    return true;
+    const platform::ReadResult read = platform::ReadFileBytes(path, out, limit);
+    if (read == platform::ReadResult::Empty) out.clear();
+    return read == platform::ReadResult::Ok || read == platform::ReadResult::Empty;
 }
 
 }  // namespace table

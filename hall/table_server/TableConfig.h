@@ -82,7 +82,8 @@ bool ReadFanValues(const std::string& text, FanValues& out, std::string& error);
 bool ReadPlayers(const std::string& text, std::vector<PlayerRecord>& out, std::string& error);
 // Items file: "limit N" and "item name id rate cost" lines.
 bool ReadItems(const std::string& text, std::vector<ShopItem>& items, int& limit, std::string& error);
-// Reads a whole file; false when it cannot be opened or is larger than `limit` bytes.
+// Reads a whole file (an empty one is empty text); false for a folder, a missing or
+// unreadable file, or one larger than `limit` bytes.
 bool ReadTextFile(const std::string& path, std::string& out, size_t limit = 1 << 20);
 
 }  // namespace table

@@ -1,8 +1,5 @@
 #include "cdx/CDXLoaders.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "cdx/CDXErrorBox.h"
 #include "foundation/TraceLog.h"
 #include "platform/FileSystem.h"
@@ -38,11 +35,7 @@ bool LoadBmpFile(const char* name, platform::Bitmap* bmp) {
 std::string NativeName(const char* name) { return platform::ResolvePath(name ? name : ""); }
 
 bool ReadWholeFile(const char* name, std::vector<uint8_t>* out) {
-    if (!name || !*name) return false;
-    std::ifstream in(NativeName(name), std::ios::binary);
-    if (!in) return false;
-    out->assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
+    return name && *name && platform::ReadWholeFile(NativeName(name), *out);
 }
 
 DWORD PlacementCaps(int memoryType) {

@@ -44,7 +44,8 @@ Palette DefaultPalette();
 // file cannot be read.
 bool LoadDDPalette(const char* name, Palette* out);
 
-// A whole file by its (Windows-style) name; false when it cannot be read.
+// A whole file by its (Windows-style) name; false for a folder, a missing, unreadable, empty
+// or oversized file.
 bool ReadWholeFile(const char* name, std::vector<uint8_t>* out);
 // The native path of a name beside the program.
 std::string NativeName(const char* name);

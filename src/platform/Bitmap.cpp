@@ -1,9 +1,8 @@
 #include "platform/Bitmap.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "platform/FileSystem.h"
 #include "platform/SurfaceOps.h"
 
 namespace platform {
@@ -181,9 +180,10 @@ BitmapError DecodeImage(const uint8_t* data, size_t size, Bitmap* out) {
 }
 
 BitmapError LoadImageFile(const std::string& path, Bitmap* out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return BitmapError::FileNotFound;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<uint8_t> bytes;
+    const ReadResult read = ReadFileBytes(path, bytes);
+    if (read == ReadResult::Empty) return BitmapError::Truncated;
+    if (read != ReadResult::Ok) return BitmapError::FileNotFound;
     return DecodeImage(bytes.data(), bytes.size(), out);
 }
 

@@ -19,7 +19,7 @@ enum class BitmapError {
     BadSignature,      // not "BM" (file image) / not a known format
     BadHeader,         // header size below 40, zero or absurd size, planes != 1
     Unsupported,       // compression or bit count this decoder does not read
-    FileNotFound,
+    FileNotFound,      // missing, a folder, unreadable or too large to read whole
 };
 
 struct Bitmap {

@@ -1,12 +1,14 @@
 #include "platform/FileSystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -49,6 +51,51 @@ std::string Join(const std::string& dir, std::string_view part) {
     return dir + "/" + std::string(part);
 }
 
+ReadResult OpenError(int error) {
+    if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG) return ReadResult::Missing;
+    return error == EISDIR ? ReadResult::Folder : ReadResult::Unreadable;
+}
+
+// Reads what is there, up to one byte past the cap; the size from fstat is only a hint (the
+// file may change, and some files report 0).
+template <typename Bytes>
+ReadResult ReadLimited(int fd, uint64_t sizeHint, uint64_t maxSize, Bytes& out) {
+    Bytes bytes;
+    bytes.resize(size_t(std::min(sizeHint, maxSize)) + 1);
+    size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have > maxSize) return ReadResult::TooLarge;
+            bytes.resize(size_t(std::min<uint64_t>(uint64_t(have) * 2 + 4096, maxSize + 1)));
+        }
+        const ssize_t got = ::read(fd, &bytes[have], bytes.size() - have);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno == EISDIR ? ReadResult::Folder : ReadResult::Unreadable;
+        if (got == 0) break;
+        have += size_t(got);
+    }
+    if (have > maxSize) return ReadResult::TooLarge;
+    if (have == 0) return ReadResult::Empty;
+    bytes.resize(have);
+    out = std::move(bytes);
+    return ReadResult::Ok;
+}
+
+template <typename Bytes>
+ReadResult ReadInto(const std::string& path, Bytes& out, uint64_t maxSize) {
+    if (path.empty()) return ReadResult::Missing;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return OpenError(errno);
+    struct stat st;
+    ReadResult result;
+    if (::fstat(fd, &st) != 0) result = ReadResult::Unreadable;
+    else if (S_ISDIR(st.st_mode)) result = ReadResult::Folder;
+    else if (S_ISREG(st.st_mode) && uint64_t(st.st_size) > maxSize) result = ReadResult::TooLarge;
+    else result = ReadLimited(fd, S_ISREG(st.st_mode) ? uint64_t(st.st_size) : 0, maxSize, out);
+    ::close(fd);
+    return result;
+}
+
 }  // namespace
 
 std::string NativePath(std::string_view windowsPath) {
@@ -89,15 +136,12 @@ std::FILE* OpenFile(std::string_view windowsPath, const char* mode) {
     return std::fopen(ResolvePath(windowsPath).c_str(), mode);
 }
 
-bool ReadWholeFile(const std::string& nativePath, std::string& text) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(nativePath.c_str(), "rb"), &std::fclose);
-    if (!f) return false;
-    std::string bytes;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0;) bytes.append(buffer, n);
-    if (std::ferror(f.get())) return false;
-    text = std::move(bytes);
-    return true;
+ReadResult ReadFileBytes(const std::string& nativePath, std::string& bytes, uint64_t maxSize) {
+    return ReadInto(nativePath, bytes, maxSize);
+}
+
+ReadResult ReadFileBytes(const std::string& nativePath, std::vector<uint8_t>& bytes, uint64_t maxSize) {
+    return ReadInto(nativePath, bytes, maxSize);
 }
 
 bool FileExists(std::string_view windowsPath) { return Exists(ResolvePath(windowsPath)); }

@@ -23,9 +23,24 @@ std::string ResolvePath(std::string_view windowsPath);
 
 // fopen of the resolved path.
 std::FILE* OpenFile(std::string_view windowsPath, const char* mode);
-// The whole file at a native path (a command line's, not resolved), bytes as they are; FALSE
-// when it cannot be opened or read.
-bool ReadWholeFile(const std::string& nativePath, std::string& text);
+// Why a whole file could not be read.
+enum class ReadResult { Ok, Missing, Folder, Unreadable, Empty, TooLarge };
+// The largest file read whole unless a caller asks for less: the biggest files read whole are
+// the music loops (under 3 MB in the sound set; 12 minutes of CD-quality stereo still fit) and
+// resource modules (their format stops at 64 MB).
+constexpr uint64_t kMaxWholeFile = uint64_t(128) << 20;
+// The whole file at a native path (not resolved), bytes as they are. Anything but Ok leaves
+// `bytes` as it was; nothing throws.
+ReadResult ReadFileBytes(const std::string& nativePath, std::string& bytes, uint64_t maxSize = kMaxWholeFile);
+ReadResult ReadFileBytes(const std::string& nativePath, std::vector<uint8_t>& bytes,
+                         uint64_t maxSize = kMaxWholeFile);
+// FALSE for a folder, a missing, unreadable, empty or oversized file.
+inline bool ReadWholeFile(const std::string& nativePath, std::string& bytes) {
+    return ReadFileBytes(nativePath, bytes) == ReadResult::Ok;
+}
+inline bool ReadWholeFile(const std::string& nativePath, std::vector<uint8_t>& bytes) {
+    return ReadFileBytes(nativePath, bytes) == ReadResult::Ok;
+}
 
 bool FileExists(std::string_view windowsPath);
 bool IsDirectory(std::string_view windowsPath);

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "platform/AudioWave.h"
+#include "platform/FileSystem.h"
 
 namespace platform {
 
@@ -188,9 +187,8 @@ bool Mixer::PlayFile(const std::string& path) {
     }
     if (old) Release(old);
     if (path.empty()) return true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) return false;
     WaveData wave;
     if (!ParseWave(bytes.data(), bytes.size(), &wave)) return false;
     VoiceId id = CreateVoice(wave.format, wave.samples, wave.bytes);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/FileSystem.h"
 #include "platform/UserDirs.h"
 
 namespace platform {
@@ -84,14 +85,9 @@ std::string SettingsStore::Format(const Sections& sections) {
 
 bool SettingsStore::Load() {
     sections_.clear();
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return false;
     std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<size_t>(in.gcount()));
-        if (text.size() > kMaxFileSize) return false;
-    }
+    const ReadResult read = ReadFileBytes(path_, text, kMaxFileSize);
+    if (read != ReadResult::Ok && read != ReadResult::Empty) return false;
     auto parsed = Parse(text);
     if (!parsed) return false;
     sections_ = std::move(*parsed);

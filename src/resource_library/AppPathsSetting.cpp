@@ -1,8 +1,6 @@
 #include "resource_library/AppPathsSetting.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/FileSystem.h"
 #include "platform/SettingsStore.h"
 
 namespace qorres {
@@ -17,9 +15,8 @@ constexpr size_t kMaxValue = 256;
 
 AppPathResult ReadLobbyAppPath(std::string& path) {
     // Read through the store's parser only: this library never writes the store.
-    std::ifstream in(platform::SettingsStore::PathFor("", kStoreName), std::ios::binary);
-    if (!in) return AppPathResult::NoKey;
-    std::string text(std::istreambuf_iterator<char>(in), {});
+    std::string text;
+    if (!platform::ReadWholeFile(platform::SettingsStore::PathFor("", kStoreName), text)) return AppPathResult::NoKey;
     auto sections = platform::SettingsStore::Parse(text);
     if (!sections) return AppPathResult::NoKey;
     auto section = sections->find(kLobbySection);

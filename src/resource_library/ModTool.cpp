@@ -3,10 +3,10 @@
 //   qorres-modtool --list MODULE
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "resource_library/ModuleManifest.h"
 #include "resource_library/ResModuleFormat.h"
 
@@ -22,17 +22,10 @@ const char* TypeName(qorres::ResType t) {
     return "?";
 }
 
-bool ReadAll(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-}
-
 int List(const std::string& path) {
     std::string bytes;
     std::vector<qorres::ResEntry> entries;
-    if (!ReadAll(path, bytes) ||
+    if (platform::ReadFileBytes(path, bytes, qorres::kMaxModuleFileSize) != platform::ReadResult::Ok ||
         !qorres::ParseModuleIndex(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), entries)) {
         std::fprintf(stderr, "qorres-modtool: %s is not a resource module\n", path.c_str());
         return 1;
@@ -46,7 +39,9 @@ int List(const std::string& path) {
 
 int Build(const std::string& manifest, const std::string& output) {
     std::string text, error;
-    if (!ReadAll(manifest, text)) {
+    // An empty manifest makes a module without entries.
+    const platform::ReadResult read = platform::ReadFileBytes(manifest, text);
+    if (read != platform::ReadResult::Ok && read != platform::ReadResult::Empty) {
         std::fprintf(stderr, "qorres-modtool: cannot read %s\n", manifest.c_str());
         return 1;
     }

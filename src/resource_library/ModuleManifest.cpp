@@ -1,8 +1,8 @@
 #include "resource_library/ModuleManifest.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
+
+#include "platform/FileSystem.h"
 
 namespace qorres {
 namespace {
@@ -49,11 +49,9 @@ bool Unescape(const std::string& text, std::vector<uint8_t>& out) {
     return true;
 }
 
+// No item is larger than the module that holds it.
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
+    return platform::ReadFileBytes(path, out, kMaxModuleFileSize) == platform::ReadResult::Ok;
 }
 
 // One line: "kind key rest".

@@ -1,11 +1,11 @@
 #include "resource_library/ResModule.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
 
+#include "platform/FileSystem.h"
 #include "resource_library/IconFile.h"
 #include "resource_library/ResNames.h"
 
@@ -21,20 +21,6 @@ std::map<std::string, ResModule*>* g_registry = nullptr;
 std::map<std::string, ResModule*>& Registry() {
     if (!g_registry) g_registry = new std::map<std::string, ResModule*>;
     return *g_registry;
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    long size = ok ? std::ftell(f) : -1;
-    ok = size >= 0 && size_t(size) <= kMaxModuleFileSize && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes.resize(size_t(size));
-        ok = size == 0 || std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    }
-    std::fclose(f);
-    return ok;
 }
 
 std::string RealPath(const std::string& path) {
@@ -71,7 +57,7 @@ ResModule* ResModule::Open(const std::string& path) {
     }
     auto* module = new ResModule;
     module->m_path = real;
-    if (!ReadWholeFile(real, module->m_bytes) ||
+    if (platform::ReadFileBytes(real, module->m_bytes, kMaxModuleFileSize) != platform::ReadResult::Ok ||
         !ParseModuleIndex(module->m_bytes.data(), module->m_bytes.size(), module->m_entries)) {
         delete module;
         return nullptr;

@@ -5,7 +5,9 @@
 
 #include "Fixtures.h"
 #include "resource_library/ModuleManifest.h"
+#include "resource_library/ResModule.h"
 #include "resource_library/ResModuleFormat.h"
+#include "support/HostileFiles.h"
 
 using namespace qorres;
 using namespace qorres_test;
@@ -179,4 +181,25 @@ TEST(ModTool, BuildsListsAndFails) {
     EXPECT_NE(RunModTool({dir / "dup.txt", dir / "dup.qrm"}), 0);
     EXPECT_NE(RunModTool({"--list", dir / "bad.txt"}), 0);
     EXPECT_NE(RunModTool({}), 0);
+}
+
+// Names that are no readable file, as manifest lines, as the module to list, as the manifest
+// and as a module to open: each is refused with a message, never the end of the process.
+TEST(ModTool, NamesThatAreNoReadableFileFailCleanly) {
+    TempDir dir;
+    for (const auto& name : testsupport::MakeHostileNames(dir.Path())) {
+        std::vector<ModuleItem> items;
+        std::string error;
+        EXPECT_FALSE(ParseManifest("bitmap 1000 " + name.path + "\n", "", items, error)) << name.what;
+        EXPECT_EQ(error, "line 1: cannot read " + name.path) << name.what;
+        EXPECT_EQ(RunModTool({"--list", name.path}), 1) << name.what;
+        WriteFile(dir / "one.txt", "bitmap 1000 " + name.path + "\n");
+        EXPECT_EQ(RunModTool({dir / "one.txt", dir / "one.qrm"}), 1) << name.what;
+        // An empty manifest is a module without entries.
+        EXPECT_EQ(RunModTool({name.path, dir / "out.qrm"}), name.read == platform::ReadResult::Empty ? 0 : 1)
+            << name.what;
+        EXPECT_EQ(ResModule::Open(name.path), nullptr) << name.what;
+    }
+    WriteFile(dir / "sub.txt", "bitmap 1000 Sub\n");  // beside the manifest
+    EXPECT_EQ(RunModTool({dir / "sub.txt", dir / "sub.qrm"}), 1);
 }

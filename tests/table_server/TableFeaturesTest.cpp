@@ -164,6 +164,7 @@ TEST(CommandLine, OptionsAndTheirErrors) {
         {{"--computers", "5"}, "--computers wants a number from 0 to 4"},
         {{"--di", "10", "--tai", "5"}, "--di must not be above --tai"},
         {{"--players", "/nonexistent/players"}, "cannot read"},
+        {{"--players", "/tmp"}, "cannot read"},  // a folder
         {{"--name", "two words"}, "without blanks"},
         {{"--port"}, "missing value"},
         {{"--bogus", "1"}, "unknown option"},

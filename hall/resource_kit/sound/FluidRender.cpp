@@ -9,6 +9,7 @@
 #include "Process.h"
 #include "Synth.h"
 #include "WaveFile.h"
+#include "platform/FileSystem.h"
 
 namespace soundkit {
 namespace {
@@ -25,16 +26,6 @@ double RepeatErrorDb(const float* a, const float* b, size_t n) {
     }
     if (diff == 0) return -300;
     return sum > 0 ? 10 * std::log10(diff / sum) : 0;
-}
-
-bool ReadFile(const std::string& path, std::vector<uint8_t>* out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    uint8_t chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out->insert(out->end(), chunk, chunk + n);
-    std::fclose(f);
-    return true;
 }
 
 }  // namespace
@@ -59,7 +50,7 @@ bool RenderLoop(const Piece& piece, const std::string& soundFont, const std::str
                                         "audio.file.endian=little", "-T", "raw", "-O", "float", "-F", raw, soundFont,
                                         midi});
     std::vector<uint8_t> bytes;
-    const bool read = r.started && r.exitCode == 0 && ReadFile(raw, &bytes);
+    const bool read = r.started && r.exitCode == 0 && platform::ReadWholeFile(raw, bytes);
     std::remove(midi.c_str());
     std::remove(raw.c_str());
     const size_t frame = 2 * sizeof(float);
