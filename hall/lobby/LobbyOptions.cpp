@@ -118,7 +118,7 @@ bool ParseLobbyOptions(int argc, char** argv, LobbyOptions& out, std::string& er
     for (size_t i = 0; i + 1 < args.size(); ++i) {
         if (args[i] != "--settings") continue;
         std::string text;
-        if (!platform::ReadWholeFile(args[i + 1], text)) return error = "cannot read " + args[i + 1], false;
+        if (!platform::ReadTextFile(args[i + 1], text)) return error = "cannot read " + args[i + 1], false;
         if (!ApplyLobbySettings(text, out, error)) return false;
     }
     for (size_t i = 0; i < args.size(); ++i) {

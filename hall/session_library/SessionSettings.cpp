@@ -19,8 +19,7 @@ std::string Trim(const std::string& s) {
 
 bool ReadFile(const std::string& path, std::map<std::string, std::string>& out) {
     std::string text;
-    const platform::ReadResult read = platform::ReadFileBytes(path, text);
-    if (read != platform::ReadResult::Ok && read != platform::ReadResult::Empty) return false;
+    if (!platform::ReadTextFile(path, text)) return false;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {

@@ -118,9 +118,7 @@ bool ReadItems(const std::string& text, std::vector<ShopItem>& items, int& limit
 }
 
 bool ReadTextFile(const std::string& path, std::string& out, size_t limit) {
-    const platform::ReadResult read = platform::ReadFileBytes(path, out, limit);
-    if (read == platform::ReadResult::Empty) out.clear();
-    return read == platform::ReadResult::Ok || read == platform::ReadResult::Empty;
+    return platform::ReadTextFile(path, out, limit);
 }
 
 }  // namespace table

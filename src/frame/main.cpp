@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     if (!ParseBoxAnswers(options.boxes, answers)) return std::fprintf(stderr, "kova: bad --boxes\n"), 2;
     HeadlessScript script;
     std::string text, error;
-    if (!options.script.empty() && (!platform::ReadWholeFile(options.script, text) || !script.Load(text, error)))
+    if (!options.script.empty() && (!platform::ReadTextFile(options.script, text) || !script.Load(text, error)))
         return std::fprintf(stderr, "kova: script %s: %s\n", options.script.c_str(), error.c_str()), 2;
 
     int status = 0;

@@ -144,6 +144,12 @@ ReadResult ReadFileBytes(const std::string& nativePath, std::vector<uint8_t>& by
     return ReadInto(nativePath, bytes, maxSize);
 }
 
+bool ReadTextFile(const std::string& nativePath, std::string& text, uint64_t maxSize) {
+    const ReadResult read = ReadFileBytes(nativePath, text, maxSize);
+    if (read == ReadResult::Empty) text.clear();
+    return read == ReadResult::Ok || read == ReadResult::Empty;
+}
+
 bool FileExists(std::string_view windowsPath) { return Exists(ResolvePath(windowsPath)); }
 
 bool IsDirectory(std::string_view windowsPath) {

@@ -34,13 +34,14 @@ constexpr uint64_t kMaxWholeFile = uint64_t(128) << 20;
 ReadResult ReadFileBytes(const std::string& nativePath, std::string& bytes, uint64_t maxSize = kMaxWholeFile);
 ReadResult ReadFileBytes(const std::string& nativePath, std::vector<uint8_t>& bytes,
                          uint64_t maxSize = kMaxWholeFile);
-// FALSE for a folder, a missing, unreadable, empty or oversized file.
-inline bool ReadWholeFile(const std::string& nativePath, std::string& bytes) {
-    return ReadFileBytes(nativePath, bytes) == ReadResult::Ok;
-}
+// A data file (picture, wave, module): FALSE for a folder, a missing, unreadable, empty or
+// oversized file.
 inline bool ReadWholeFile(const std::string& nativePath, std::vector<uint8_t>& bytes) {
     return ReadFileBytes(nativePath, bytes) == ReadResult::Ok;
 }
+// A text file (settings, scripts, tables), where an empty file is empty text: FALSE for a
+// folder, a missing, unreadable or oversized file.
+bool ReadTextFile(const std::string& nativePath, std::string& text, uint64_t maxSize = kMaxWholeFile);
 
 bool FileExists(std::string_view windowsPath);
 bool IsDirectory(std::string_view windowsPath);

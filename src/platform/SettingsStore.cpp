@@ -86,8 +86,7 @@ std::string SettingsStore::Format(const Sections& sections) {
 bool SettingsStore::Load() {
     sections_.clear();
     std::string text;
-    const ReadResult read = ReadFileBytes(path_, text, kMaxFileSize);
-    if (read != ReadResult::Ok && read != ReadResult::Empty) return false;
+    if (!ReadTextFile(path_, text, kMaxFileSize)) return false;
     auto parsed = Parse(text);
     if (!parsed) return false;
     sections_ = std::move(*parsed);

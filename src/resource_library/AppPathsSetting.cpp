@@ -16,7 +16,7 @@ constexpr size_t kMaxValue = 256;
 AppPathResult ReadLobbyAppPath(std::string& path) {
     // Read through the store's parser only: this library never writes the store.
     std::string text;
-    if (!platform::ReadWholeFile(platform::SettingsStore::PathFor("", kStoreName), text)) return AppPathResult::NoKey;
+    if (!platform::ReadTextFile(platform::SettingsStore::PathFor("", kStoreName), text)) return AppPathResult::NoKey;
     auto sections = platform::SettingsStore::Parse(text);
     if (!sections) return AppPathResult::NoKey;
     auto section = sections->find(kLobbySection);

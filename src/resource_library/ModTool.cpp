@@ -39,9 +39,7 @@ int List(const std::string& path) {
 
 int Build(const std::string& manifest, const std::string& output) {
     std::string text, error;
-    // An empty manifest makes a module without entries.
-    const platform::ReadResult read = platform::ReadFileBytes(manifest, text);
-    if (read != platform::ReadResult::Ok && read != platform::ReadResult::Empty) {
+    if (!platform::ReadTextFile(manifest, text)) {  // an empty one makes a module without entries
         std::fprintf(stderr, "qorres-modtool: cannot read %s\n", manifest.c_str());
         return 1;
     }

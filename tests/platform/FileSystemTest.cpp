@@ -65,10 +65,10 @@ TEST_F(FileSystemTest, NameInAnotherLetterCaseStillOpens) {
     EXPECT_FALSE(FileExists("resource\\missing.ini"));
     // A command line's path is taken as it is.
     std::string text = "kept";
-    EXPECT_TRUE(ReadWholeFile((root / "Resource" / "Env.INI").string(), text));
+    EXPECT_TRUE(ReadTextFile((root / "Resource" / "Env.INI").string(), text));
     EXPECT_EQ(text, "Emulation=off\n");
-    EXPECT_FALSE(ReadWholeFile((root / "resource" / "env.ini").string(), text));
-    EXPECT_FALSE(ReadWholeFile(root.string(), text));  // a folder
+    EXPECT_FALSE(ReadTextFile((root / "resource" / "env.ini").string(), text));
+    EXPECT_FALSE(ReadTextFile(root.string(), text));  // a folder
     EXPECT_EQ(text, "Emulation=off\n");
 }
 

@@ -23,7 +23,10 @@ TEST(WholeFileReader, SaysWhyAFileCannotBeRead) {
         EXPECT_EQ(ReadFileBytes(name.path, bytes), name.read) << name.what;
         EXPECT_EQ(text, "kept") << name.what;
         EXPECT_EQ(bytes, std::vector<uint8_t>{7}) << name.what;
-        EXPECT_FALSE(ReadWholeFile(name.path, text)) << name.what;
+        EXPECT_FALSE(ReadWholeFile(name.path, bytes)) << name.what;
+        // Of a text, an empty file is empty text.
+        EXPECT_EQ(ReadTextFile(name.path, text), name.read == ReadResult::Empty) << name.what;
+        EXPECT_EQ(text, name.read == ReadResult::Empty ? "" : "kept") << name.what;
     }
     std::string text;
     EXPECT_EQ(ReadFileBytes("", text), ReadResult::Missing);

@@ -124,7 +124,7 @@ bool RunJobs(const std::vector<Job>& jobs, unsigned threads) {
 int Run(const Options& o) {
     std::string text, error;
     VoiceTable table;
-    if (!platform::ReadWholeFile(o.voices, text)) return std::fprintf(stderr, "kova-soundkit: cannot read %s\n", o.voices.c_str()), 2;
+    if (!platform::ReadTextFile(o.voices, text)) return std::fprintf(stderr, "kova-soundkit: cannot read %s\n", o.voices.c_str()), 2;
     if (!ParseVoiceTable(text, &table, &error))
         return std::fprintf(stderr, "kova-soundkit: %s: %s\n", o.voices.c_str(), error.c_str()), 2;
     namespace fs = std::filesystem;
