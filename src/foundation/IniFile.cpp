@@ -14,6 +14,7 @@ void IniFile::Clear() {
     m_ppLines = nullptr;
     m_nCount = 0;
     m_nCapacity = 0;
+    m_FirstLine.clear();
 }
 
 void IniFile::Init() {
@@ -27,11 +28,14 @@ void IniFile::AddLine(char* pLine) {
     if (!pLine) return;
     if (!m_ppLines) Init();
     if (m_nCount == m_nCapacity) {
-        char** pp = new char*[static_cast<size_t>(m_nCapacity) + 10]();
+        // Doubling keeps a load linear: a file of a million lines copies the array a few
+        // dozen times instead of a hundred thousand.
+        const size_t nNew = static_cast<size_t>(m_nCapacity) * 2;
+        char** pp = new char*[nNew]();
         std::memcpy(pp, m_ppLines, sizeof(char*) * static_cast<size_t>(m_nCount));
         delete[] m_ppLines;
         m_ppLines = pp;
-        m_nCapacity += 10;
+        m_nCapacity = static_cast<int>(nNew);
     }
     if (char* pEq = std::strchr(pLine, '=')) {
         *pEq = '\0';
@@ -44,6 +48,7 @@ void IniFile::AddLine(char* pLine) {
         delete[] pLine;
         pLine = pKey;
     }
+    m_FirstLine.emplace(std::string_view(pLine), m_nCount);  // a later duplicate keeps the first
     m_ppLines[m_nCount++] = pLine;
 }
 
@@ -115,12 +120,10 @@ int IniFile::Load(const char* szPath, const char* szSection) {
 int IniFile::GetValue(const char* szKey, char* out, size_t nOutSize) const {
     if (out && nOutSize > 0) out[0] = '\0';
     if (!szKey || !out || nOutSize == 0) return -1;
-    for (int i = 0; i < m_nCount; ++i) {
-        const char* pLine = m_ppLines[i];
-        if (std::strcmp(pLine, szKey) != 0) continue;
-        const char* pValue = pLine + std::strlen(pLine) + 1;
-        std::snprintf(out, nOutSize, "%s", pValue);
-        return 0;
-    }
-    return -1;
+    const auto it = m_FirstLine.find(std::string_view(szKey));
+    if (it == m_FirstLine.end()) return -1;
+    const char* pLine = m_ppLines[it->second];
+    const char* pValue = pLine + std::strlen(pLine) + 1;
+    std::snprintf(out, nOutSize, "%s", pValue);
+    return 0;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
+#include <unordered_map>
 
 class IniFile {
 public:
@@ -41,4 +43,6 @@ private:
     int m_nCount = 0;
     char** m_ppLines = nullptr;
     char m_szLine[LINE_SIZE] = {};
+    // Key -> index of the first line with that key; the views point into the stored lines.
+    std::unordered_map<std::string_view, int> m_FirstLine;
 };

@@ -132,4 +132,30 @@ TEST(IniFileTest, ManyLinesGrowTheArray) {
     EXPECT_STREQ(out, "188");
 }
 
+TEST(IniFileTest, LargeFileKeepsEveryKeyAndTheFirstOfDuplicates) {
+    // Each key twice, the second time with another value: the first line must still win.
+    constexpr int kKeys = 100000;
+    std::string text;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < kKeys; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i * 3 + pass) + "\n";
+    WriteTestFile("large.ini", text);
+    IniFile ini;
+    ASSERT_EQ(ini.Load("large.ini", nullptr), 0);
+    EXPECT_EQ(ini.GetCount(), 2 * kKeys);
+    char out[16];
+    int wrong = 0;
+    for (int i = 0; i < kKeys; ++i) {
+        const std::string key = "Key" + std::to_string(i);
+        if (ini.GetValue(key.c_str(), out) != 0 || std::to_string(i * 3) != out) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(ini.GetValue("Key100000", out), -1);
+    // A reload forgets the keys of the large file.
+    WriteTestFile("small.ini", "Key7=x\n");
+    ASSERT_EQ(ini.Load("small.ini", nullptr), 0);
+    EXPECT_EQ(ini.GetValue("Key8", out), -1);
+    EXPECT_EQ(ini.GetValue("Key7", out), 0);
+    EXPECT_STREQ(out, "x");
+}
+
 }  // namespace
