@@ -2,6 +2,7 @@
 // line as a PASV reply, a size reply and a remote name pattern.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "patch_downloader/FtpNamePattern.h"
@@ -18,7 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         int digit = vandrel::ReplyClass(line);
         if (digit < 0 || digit > 9) __builtin_trap();
-        reply.Feed(line);
+        const bool inside = reply.InMultiLine();
+        char code[8];
+        std::snprintf(code, sizeof code, "%03d", reply.MultiLineCode());
+        const auto step = reply.Feed(line);
+        // Free text inside a multi-line reply is never malformed, and only the line of the
+        // reply's own code and a blank ends it.
+        if (inside && step == vandrel::ReplyAssembler::Step::Malformed) __builtin_trap();
+        if (inside && step == vandrel::ReplyAssembler::Step::Done &&
+            (line.size() < 4 || line[3] != ' ' || line.compare(0, 3, code) != 0))
+            __builtin_trap();
         vandrel::PasvAddress pasv;
         if (vandrel::ParsePasvReply(line, pasv) && (pasv.port <= 0 || pasv.port > 65535))
             __builtin_trap();

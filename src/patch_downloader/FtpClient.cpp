@@ -87,12 +87,17 @@ int CFtpClient::ReadStr2() {
 int CFtpClient::ReadReply() {
     ReplyAssembler reply;
     for (int lines = 0; lines < kReplyLinesMax; ++lines) {
-        int digit = ReadStr2();
-        if (digit == 0) return 0;
-        bool done = reply.Feed(lastReply_);
-        if (reply.InMultiLine()) multiLineCode_ = reply.MultiLineCode();
-        if (done) return digit;
+        // Inside a multi-line reply a line need not start with a digit: only a failed
+        // read ends the reply early.
+        const int digit = ReadStr2();
+        if (lastReadFailed_) return 0;
+        switch (reply.Feed(lastReply_)) {
+        case ReplyAssembler::Step::More: multiLineCode_ = reply.MultiLineCode(); break;
+        case ReplyAssembler::Step::Done: return digit;
+        case ReplyAssembler::Step::Malformed: TraceRaw("ReadReply: not a reply line\n"); return 0;
+        }
     }
+    TracePrintf("ReadReply: no end of the reply after %d lines\n", kReplyLinesMax);
     return 0;
 }
 

@@ -28,20 +28,23 @@ void ReplyAssembler::Reset() {
     multiLineCode_ = 0;
 }
 
-bool ReplyAssembler::Feed(const std::string& line) {
+ReplyAssembler::Step ReplyAssembler::Feed(const std::string& line) {
     if (!inMultiLine_) {
+        if (ReplyClass(line) == 0) return Step::Malformed;
         if (line.size() >= 4 && line[3] == '-') {
+            const int code = LineCode(line);
+            if (code < 0) return Step::Malformed;
             inMultiLine_ = true;
-            multiLineCode_ = LineCode(line);
-            return false;
+            multiLineCode_ = code;
+            return Step::More;
         }
-        return true;
+        return Step::Done;
     }
     if (line.size() > 3 && line[3] == ' ' && LineCode(line) == multiLineCode_) {
         inMultiLine_ = false;
-        return true;
+        return Step::Done;
     }
-    return false;
+    return Step::More;  // free text or another code's line inside the reply
 }
 
 long long ReplyNumber(const std::string& line) {

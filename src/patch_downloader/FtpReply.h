@@ -12,11 +12,15 @@ namespace vandrel {
 int ReplyClass(const std::string& line);
 
 // Follows the lines of one reply. A first line whose fourth character is "-" opens a
-// multi-line reply that ends with a line "NNN " of the same code.
+// multi-line reply: the lines after it may hold any text, and the reply ends with a line of
+// the same three-digit code followed by a blank. A first line that does not start with a
+// digit, or that opens a multi-line reply without a three-digit code, is no reply.
 class ReplyAssembler {
 public:
-    // Feeds one line; true when the reply is complete.
-    bool Feed(const std::string& line);
+    enum class Step { More, Done, Malformed };
+
+    // Feeds one line. After Done or Malformed the next line starts a new reply.
+    Step Feed(const std::string& line);
     int MultiLineCode() const { return multiLineCode_; }
     bool InMultiLine() const { return inMultiLine_; }
     void Reset();

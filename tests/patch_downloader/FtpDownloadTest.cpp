@@ -190,6 +190,49 @@ TEST_F(DownloadFixture, LoginFailureAndLoginTest) {
               records.end());
 }
 
+TEST_F(DownloadFixture, GreetingWithFreeTextLogsInAndAMalformedOneIsRefused) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> greeting;
+        int result;
+        const char* trace;  // a line the client's trace must hold
+    } cases[] = {
+        {"free text", {"220-Hello", "Welcome text", "220 ready"}, kFtpAllDone, " Welcome text\n"},
+        {"blank, indented code, other code",
+         {"220-Hello", "", "  220 not the end", "230 nor this", "220-more", "220 ready"}, kFtpAllDone,
+         " 220 ready\n"},
+        {"no code", {"Hello there"}, kFtpLoginFailed, "ReadReply: not a reply line\n"},
+        {"opener without a code", {"2x0-Hello", "220 ready"}, kFtpLoginFailed, "ReadReply: not a reply line\n"},
+        {"overlong text line", {"220-Hello", std::string(5000, 'x'), "220 ready"}, kFtpLoginFailed,
+         "ReadStr2 exception: line too long\n"},
+        {"refusal", {"421-Busy", "try later", "421 bye"}, kFtpLoginFailed, " 421 bye\n"},
+    };
+    WriteFile(root / "a.txt", "alpha");
+    for (const Case& c : cases) {
+        std::vector<std::string> options;
+        for (const std::string& line : c.greeting) options.insert(options.end(), {"--greeting", line});
+        PyFtpServer server(root.Path(), options);
+        ASSERT_NE(server.port(), 0) << c.name;
+        {
+            std::lock_guard<std::mutex> hold(viewer->lock);
+            viewer->records.clear();
+        }
+        Download d(server.port());
+        d.entries = {MakeEntry("a.txt", local.Path(), "a.txt", "")};
+        EXPECT_EQ(FtpFileDownload(d.get(), CallbackLog::Callback), c.result) << c.name;
+        FtpFileClose();
+        EXPECT_EQ(Exists(local / "a.txt"), c.result == kFtpAllDone) << c.name;
+        // A greeting that is no reply, or a refusal, gets no login attempt.
+        const auto commands = server.Commands();
+        const bool sentUser = std::any_of(commands.begin(), commands.end(),
+                                          [](const std::string& l) { return l.rfind("USER ", 0) == 0; });
+        EXPECT_EQ(sentUser, c.result == kFtpAllDone) << c.name;
+        auto records = viewer->Records();
+        EXPECT_NE(std::find(records.begin(), records.end(), TraceRecord{1, c.trace}), records.end()) << c.name;
+        ::unlink((local / "a.txt").c_str());
+    }
+}
+
 TEST_F(DownloadFixture, PatchListKeepsTheSessionForTheNextDownload) {
     WriteFile(root / "patch.cab", "cab");
     PyFtpServer server(root.Path());

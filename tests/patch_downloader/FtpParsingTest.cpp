@@ -1,6 +1,9 @@
 // Reply lines, PASV replies, remote name patterns and remote file times.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "patch_downloader/FileTime.h"
 #include "patch_downloader/FtpNamePattern.h"
 #include "patch_downloader/FtpReply.h"
@@ -14,15 +17,37 @@ TEST(FtpReply, ClassIsTheFirstDigitAndGarbageIsNoClass) {
     EXPECT_EQ(ReplyClass("x20 what"), 0);
 }
 
-TEST(FtpReply, MultiLineReplyEndsOnlyWithItsOwnCodeAndABlank) {
+TEST(FtpReply, AssemblerReadsToTheClosingLineOfTheReplysOwnCode) {
+    using Step = ReplyAssembler::Step;
+    const Step M = Step::More, D = Step::Done, X = Step::Malformed;
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"single line", {"200 ok"}, {D}},
+        {"code only", {"220"}, {D}},
+        {"empty line is a preliminary reply", {""}, {D}},
+        {"other codes and a bare code stay inside",
+         {"220-Welcome", "220-still", "230 another code", "220", "220 done"}, {M, M, M, M, D}},
+        {"free text lines", {"220-Hello", "Welcome text", "", "  indented", "220 ready"}, {M, M, M, M, D}},
+        {"code without a blank does not close", {"220-Hello", "220-x", "220x", "220 ready"}, {M, M, M, D}},
+        {"code inside the text does not close", {"211-Status", " 211 end", "211 end"}, {M, M, D}},
+        {"a new reply after the end", {"220-a", "220 b", "331 password"}, {M, D, D}},
+        {"first line without a digit", {"Hello there"}, {X}},
+        {"multi-line opener without a code", {"2x0-Hello"}, {X}},
+        {"a reply after a malformed line", {"x", "200 ok"}, {X, D}},
+    };
+    for (const Case& c : cases) {
+        ReplyAssembler r;
+        ASSERT_EQ(c.lines.size(), c.steps.size()) << c.name;
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(r.Feed(c.lines[i]), c.steps[i]) << c.name << ", line " << i;
+    }
     ReplyAssembler r;
-    EXPECT_FALSE(r.Feed("220-Welcome"));
+    r.Feed("220-Welcome");
     EXPECT_EQ(r.MultiLineCode(), 220);
-    EXPECT_FALSE(r.Feed("220-still"));
-    EXPECT_FALSE(r.Feed("230 another code"));
-    EXPECT_FALSE(r.Feed("220"));
-    EXPECT_TRUE(r.Feed("220 done"));
-    EXPECT_TRUE(r.Feed("200 single"));
+    EXPECT_TRUE(r.InMultiLine());
 }
 
 TEST(FtpReply, NumberAfterTheCode) {

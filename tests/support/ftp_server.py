@@ -9,6 +9,7 @@ command it receives to --command-log, and can simulate server faults (--fault):
   stall-data   answers RETR but never sends a byte
   stall-size   never answers the size query
   close-after-retr  closes the control connection after the first completed transfer
+--greeting LINE (repeatable) sends these lines, as they stand, as the greeting.
 Ends when its standard input closes or on SIGTERM.
 """
 import argparse
@@ -40,6 +41,13 @@ def make_handler(options):
         auth_failed_timeout = 0
         use_sendfile = not options.no_sendfile
         retr_done = 0
+
+        def handle(self):
+            if not options.greeting:
+                return super().handle()
+            self.on_connect()
+            if not self._closed and not self._closing:
+                self.push("".join(line + "\r\n" for line in options.greeting))
 
         def pre_process_command(self, line, cmd, arg):
             if options.command_log:
@@ -102,6 +110,7 @@ def main():
     parser.add_argument("--masquerade")
     parser.add_argument("--throttle", type=int, default=0)
     parser.add_argument("--no-sendfile", action="store_true")
+    parser.add_argument("--greeting", action="append")
     options = parser.parse_args()
 
     authorizer = DummyAuthorizer()
