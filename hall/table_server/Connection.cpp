@@ -15,9 +15,11 @@ Connection::~Connection() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool Connection::Queue(const std::string& text) {
+bool Connection::Queue(const std::string& text) { return QueueRaw(wire::FrameText(text)); }
+
+bool Connection::QueueRaw(const std::string& bytes) {
     if (overflowed_) return false;
-    if (out_.size() - sent_ + text.size() + 5 > maxQueued_) {
+    if (out_.size() - sent_ + bytes.size() > maxQueued_) {
         overflowed_ = true;
         return false;
     }
@@ -25,7 +27,7 @@ bool Connection::Queue(const std::string& text) {
         out_.clear();
         sent_ = 0;
     }
-    out_ += wire::FrameText(text);
+    out_ += bytes;
     return true;
 }
 

@@ -25,6 +25,8 @@ public:
 
     // Queues one message as a frame; false (nothing queued) when the queue would pass its bound.
     bool Queue(const std::string& text);
+    // Queues bytes as they stand (no frame), under the same bound.
+    bool QueueRaw(const std::string& bytes);
     // Writes what the socket takes now; false when the connection failed.
     bool Flush();
     bool WantsWrite() const { return sent_ < out_.size(); }

@@ -13,6 +13,8 @@ namespace table {
 
 namespace {
 
+constexpr size_t kMaxRawHex = 2 * 65536;
+
 int64_t Clock() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -47,6 +49,11 @@ public:
         connection_.Queue(text);
         connection_.Flush();
     }
+    void SendRaw(const std::string& bytes) {
+        if (log_) log_->Out("script", "(" + std::to_string(bytes.size()) + " raw bytes)");
+        connection_.QueueRaw(bytes);
+        connection_.Flush();
+    }
     bool Flushed() const { return !connection_.WantsWrite(); }
     std::deque<std::string>& Inbox() { return inbox_; }
     bool Closed() const { return closed_; }
@@ -61,6 +68,24 @@ private:
     std::deque<std::string> inbox_;
     bool closed_ = false;
 };
+
+// "0a1B..." -> the bytes; FALSE for an odd length or a character that is no hex digit.
+bool FromHex(const std::string& hex, std::string& out) {
+    auto digit = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    if (hex.empty() || hex.size() % 2 != 0) return false;
+    out.clear();
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int high = digit(hex[i]), low = digit(hex[i + 1]);
+        if (high < 0 || low < 0) return false;
+        out += static_cast<char>(high * 16 + low);
+    }
+    return true;
+}
 
 bool IsIgnored(const std::vector<std::string>& ignores, const std::string& text) {
     for (const std::string& p : ignores)
@@ -111,6 +136,13 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
             l.kind = command == "send" ? ScriptLine::Kind::Send
                      : command == "expect" ? ScriptLine::Kind::Expect
                                            : ScriptLine::Kind::Ignore;
+        } else if (command == "sendraw") {
+            if (rest.size() > kMaxRawHex || !FromHex(rest, l.text)) {
+                error = "line " + std::to_string(number) + ": sendraw needs bytes in hex (at most " +
+                        std::to_string(kMaxRawHex / 2) + ")";
+                return false;
+            }
+            l.kind = ScriptLine::Kind::SendRaw;
         } else if (command == "timeout" || command == "sleep") {
             if (!ToInt(rest, ms) || ms < 0 || ms > 3600000) {
                 error = "line " + std::to_string(number) + ": " + command + " needs milliseconds (0 to 3600000)";
@@ -159,6 +191,7 @@ int RunScript(const std::vector<ScriptLine>& script, const std::string& name, Li
         case ScriptLine::Kind::Timeout: timeout = l.ms; break;
         case ScriptLine::Kind::Ignore: ignores.push_back(l.text); break;
         case ScriptLine::Kind::Send: client.Send(l.text); break;
+        case ScriptLine::Kind::SendRaw: client.SendRaw(l.text); break;
         case ScriptLine::Kind::Sleep: {
             // Over at once when the client has gone, even with requests left unread.
             const int64_t end = Clock() + l.ms;

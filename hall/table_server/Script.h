@@ -3,6 +3,8 @@
 //
 //   # a comment                 (blank lines too)
 //   send <text>                 sends one message to the client
+//   sendraw <hex>               sends these bytes as they stand, no frame around them (the
+//                               client's faults: garbage, a frame cut short, a wrong length)
 //   expect <pattern>            the client's next message must match; '*' matches any run of
 //                               characters, everything else itself
 //   ignore <pattern>            from here on, messages matching it are skipped by every expect
@@ -24,8 +26,8 @@
 namespace table {
 
 struct ScriptLine {
-    enum class Kind { Send, Expect, Ignore, Timeout, Sleep } kind;
-    std::string text;
+    enum class Kind { Send, SendRaw, Expect, Ignore, Timeout, Sleep } kind;
+    std::string text;  // SendRaw: the bytes
     int64_t ms = 0;
     int line = 0;
 };
