@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/ContainedName.h"
 #include "platform/FileSystem.h"
 #include "foundation/TraceLog.h"
 
@@ -173,6 +174,11 @@ BOOL RC::AddTypeItem(int nType, const std::vector<std::string>& v) {
         pItem->strFile = Unquote(v[8]);
         break;
     default: break;  // TEXT
+    }
+    // File fields name pictures of the resource folder; none may lead out of it.
+    if (!platform::IsContainedName(pItem->strFile)) {
+        TraceLog(0, "(RC::Open) %s file outside the resource folder: %s", v[0].c_str(), pItem->strFile.c_str());
+        return FALSE;
     }
     Attach(pItem.get());
     pItem.release();

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/ContainedName.h"
+
 namespace panels {
 
 namespace {
@@ -26,7 +28,8 @@ bool LayoutReader::Word(std::string* out) { return Next(out); }
 
 bool LayoutReader::Name(std::string* out) {
     if (!Next(out)) return false;
-    return out->size() <= kMaxName || Fail();
+    // Names are joined to the program's folders ("resource\", "sound\"): none may lead out.
+    return (out->size() <= kMaxName && platform::IsContainedName(*out)) || Fail();
 }
 
 bool LayoutReader::Int(int* out) {

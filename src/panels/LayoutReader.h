@@ -33,7 +33,9 @@ public:
     int Position() const { return m_nTokens; }
 
     bool Word(std::string* out);   // any token (a text of the phrase table)
-    bool Name(std::string* out);   // a bitmap or file name, at most kMaxName bytes
+    // A bitmap or file name, at most kMaxName bytes, that stays inside the folder it is
+    // joined to (no root, drive or climbing "..").
+    bool Name(std::string* out);
     bool Int(int* out);            // a decimal integer
     bool Coordinate(int* out);     // an integer within +-kMaxCoordinate
     bool Step(int* out) { return Coordinate(out); }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/ContainedName.h"
 #include "rules/TileCode.h"
 #include "scene/ArtTokens.h"
 
@@ -20,7 +21,8 @@ std::string RecordText(int i) { return "record " + std::to_string(i); }
 }  // namespace
 
 bool ReadArtRecord(ArtTokens& tokens, t_ArtRecord& record) {
-    if (!tokens.NextWord(record.name)) return false;
+    // The name is joined to "resource\": none may lead out of that folder.
+    if (!tokens.NextWord(record.name) || !platform::IsContainedName(record.name)) return false;
     int v[4];
     for (int& f : v)
         if (!tokens.NextInt(f)) return false;
@@ -87,6 +89,7 @@ bool ParseFaceArt(const char* text, const char* pattern, t_FaceArt& out, std::st
         t_ArtRecord r;
         r.name = name;
         r.entry = "resource\\" + name;
+        if (!platform::IsContainedName(name)) return Fail(error, name + " leads out of the resource folder");
         if (!ScanArtNumber(name, pattern, &r.number)) return Fail(error, name + " does not match " + pattern);
         if (!IsValidKind(r.number) || r.number >= 256) return Fail(error, name + ": no tile has this kind");
         r.w = out.width;

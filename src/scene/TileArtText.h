@@ -22,7 +22,8 @@ struct t_ArtRecord {
     RECT Rect() const { return RECT{x, y, x + w, y + h}; }
 };
 
-// Reads "name x y w h"; sizes must be positive. Prefixes the entry with "resource\".
+// Reads "name x y w h"; sizes must be positive and the name must stay inside the resource
+// folder (no root, drive or climbing ".."). Prefixes the entry with "resource\".
 bool ReadArtRecord(ArtTokens& tokens, t_ArtRecord& record);
 
 // The number in name, scanned with a family pattern holding one %d conversion

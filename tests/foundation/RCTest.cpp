@@ -104,6 +104,14 @@ const ScriptCase kScripts[] = {
      TRUE, "D:\xAA\x46\xAB\x6E[\xB6\x52 \xAA\xBA](0,0,1,1){T:\xA5\x5F#1(0,0,0,0)}"},
     {"NulEndsTheScript", std::string("TEXT a,1,2,3,4,5\n\0CAPTION x", 27), TRUE, "T:a#1(2,3,4,5)"},
     {"OverlongToken", "TEXT " + kLongCaption + ",1,2,3,4,5", TRUE, nullptr},
+    // File fields stay inside the resource folder: a line leading out of it is rejected.
+    {"FileClimbsOut", "GRAPHIC a,1,2,3,4,5,f.bmp\nGRAPHIC b,1,2,3,4,5,\"..\\..\\..\\etc\\passwd\"", FALSE,
+     "G:a#1(2,3,4,5) f.bmp"},
+    {"FileClimbsOutWithSlashes", "ANIMATION a,1,2,3,4,5,6,sub/../../x.bmp", FALSE, ""},
+    {"FileAbsolute", "PUSHBUTTON a,1,2,3,4,5,6,/etc/passwd", FALSE, ""},
+    {"FileWithDrive", "DIALOG A,0,0,1,1\nBEGIN\nGRAPHIC a,1,2,3,4,5,C:\\boot.ini\nEND", FALSE, ""},
+    {"FileInSubfolders", "GRAPHIC a,1,2,3,4,5,resource\\foo.bmp\nGRAPHIC b,1,2,3,4,5,sub/x\\..\\y.bmp", TRUE,
+     "G:a#1(2,3,4,5) resource\\foo.bmp | G:b#1(2,3,4,5) sub/x\\..\\y.bmp"},
 };
 
 class RCScriptTest : public ::testing::TestWithParam<ScriptCase> {};

@@ -76,6 +76,34 @@ TEST(LayoutReader, RefusesBadOrShortFiles) {
     EXPECT_EQ(r.Position(), 2);
 }
 
+TEST(LayoutReader, NamesStayInsideTheirFolder) {
+    const std::string rest = std::string(kQuery).substr(std::string(kQuery).find(' '));
+    const struct {
+        const char* name;
+        bool read;
+    } table[] = {
+        {"wqmback.bmp", true},
+        {"sub\\wqmback.bmp", true},
+        {"resource\\wqmback.bmp", true},
+        {"sub/../wqmback.bmp", true},
+        {"..\\..\\..\\etc\\passwd", false},
+        {"../kova0001.wad", false},
+        {"sub\\..\\..\\env.ini", false},
+        {"/etc/passwd", false},
+        {"\\etc\\passwd", false},
+        {"C:\\boot.ini", false},
+    };
+    for (const auto& row : table) {
+        QueryLayout q;
+        EXPECT_EQ(QueryLayout::Parse((row.name + rest).c_str(), &q), row.read) << row.name;
+    }
+    // Sound folders and files of the phrase table go through the same reader.
+    LayoutReader r("voice1 ..\\..\\x.wav");
+    std::string name;
+    EXPECT_TRUE(r.Name(&name));
+    EXPECT_FALSE(r.Name(&name));
+}
+
 TEST(LayoutReader, TileCallKinds) {
     const int expected[34] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  17, 18, 19, 20, 21, 22, 23, 24,
                               25, 33, 34, 35, 36, 37, 38, 39, 40, 41, 64, 65, 66, 67, 80, 81, 82};

@@ -166,6 +166,44 @@ TEST(SpriteScript, FramesHaveTheirOwnPositions) {
     for (const Bad& b : bad) EXPECT_FALSE(ParseSpriteScript(b.text, b.minFrames, b.maxFrames, s, &error)) << b.text;
 }
 
+TEST(ArtNames, NamesLeadingOutOfTheResourceFolderAreRefused) {
+    const struct {
+        const char* name;
+        bool read;
+    } table[] = {
+        {"dice.bmp", true},
+        {"sub\\dice.bmp", true},
+        {"sub/x/../dice.bmp", true},
+        {"..\\..\\..\\etc\\passwd", false},
+        {"../kova.ini", false},
+        {"sub\\..\\..\\dice.bmp", false},
+        {"/etc/passwd", false},
+        {"\\dice.bmp", false},
+        {"D:\\dice.bmp", false},
+    };
+    for (const auto& row : table) {
+        std::string error;
+        t_SpriteScript sprite;
+        EXPECT_EQ(ParseSpriteScript((std::string(row.name) + " 1 2 40 40 1 1 2").c_str(), 1, 64, sprite, &error),
+                  row.read)
+            << row.name;
+        // A strip family's source and its places, and a menu layout's records, read names alike.
+        t_StripArt strip;
+        EXPECT_EQ(ParseStripArt((std::string(row.name) + " 0 0 10 10 0 p_01.bmp 0 0 10 10").c_str(), "p_%02d.bmp",
+                                1, strip, &error),
+                  row.read)
+            << row.name;
+        std::string menu = std::string(row.name) + " 0 0 100 20\nstrip.bmp 0 0 30 140\n";
+        for (int i = 2; i < 16; ++i) menu += "b.bmp 0 5 30 10\n";
+        t_MenuLayout m;
+        EXPECT_EQ(ParseActionMenuLayout(menu.c_str(), m, &error), row.read) << row.name;
+    }
+    t_FaceArt faces;
+    std::string error;
+    EXPECT_FALSE(ParseFaceArt("30 40 ../tpi_001.bmp", "%*[^_]_%03d.bmp", faces, &error));
+    EXPECT_NE(error.find("leads out of the resource folder"), std::string::npos) << error;
+}
+
 std::string Records(int n, int stripW, int stripH, int h) {
     std::string t = "back.bmp 0 0 100 20\nstrip.bmp 0 0 " + std::to_string(stripW) + " " + std::to_string(stripH) + "\n";
     for (int i = 2; i < n; ++i) t += "b.bmp " + std::to_string(i * 10) + " 5 30 " + std::to_string(h) + "\n";
