@@ -20,7 +20,7 @@ bool DecodeDib(const uint8_t* dib, std::size_t size, platform::Bitmap* bmp) {
 }
 
 std::unique_ptr<platform::Surface> NewSurface(const platform::PixelFormat& format, int w, int h) {
-    if (w <= 0 || h <= 0) return nullptr;
+    if (!platform::SurfaceSizeFits(w, h)) return nullptr;
     return std::make_unique<platform::Surface>(w, h, format);
 }
 

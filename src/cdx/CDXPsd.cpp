@@ -1,5 +1,7 @@
 #include "cdx/CDXPsd.h"
 
+#include "platform/Surface.h"
+
 namespace cdx {
 namespace {
 
@@ -80,7 +82,7 @@ bool DecodePsd(const uint8_t* data, std::size_t size, PsdImage* out) {
     if (!r.U32(&height) || !r.U32(&width)) return false;
     if (!r.U16(&depth) || depth != 8) return false;
     if (!r.U16(&mode) || mode != 3) return false;
-    if (width == 0 || height == 0 || width > kPsdMaxSide || height > kPsdMaxSide) return false;
+    if (!platform::SurfaceSizeFits(width, height)) return false;
     const uint64_t count = uint64_t(width) * height;
     if (count > kPsdMaxPixels) return false;
     if (!r.SkipSection() || !r.SkipSection() || !r.SkipSection()) return false;

@@ -15,8 +15,7 @@ struct PsdImage {
     std::vector<uint8_t> pixels;  // width * height * 4 bytes: blue, green, red, alpha; top row first
 };
 
-// Largest picture the reader accepts (per side, and in pixels).
-constexpr uint32_t kPsdMaxSide = 16384;
+// Largest picture the reader accepts in pixels; a side is at most platform::kMaxSurfaceSide.
 constexpr uint64_t kPsdMaxPixels = uint64_t(1) << 24;
 
 // False for anything that is not such a file, or that ends before its planes are complete.

@@ -17,8 +17,6 @@
 namespace cdx {
 namespace {
 
-// Layout sizes come from files beside the program; nothing larger is made.
-constexpr int kMaxSide = 16384;
 // Lock and Unlock retry a lost surface this many times before they give up.
 constexpr int kLostRetries = 3;
 
@@ -101,7 +99,8 @@ void CDXSurface::SetName(const char* name) {
 
 BOOL CDXSurface::Create(CDXScreen* pScreen, int Width, int Height, BYTE memoryType) {
     m_lpDDS.reset();
-    if (pScreen && Width > 0 && Height > 0 && Width <= kMaxSide && Height <= kMaxSide)
+    // Layout sizes come from files beside the program: nothing past the platform's limit.
+    if (pScreen && platform::SurfaceSizeFits(Width, Height))
         m_lpDDS.reset(new (std::nothrow) platform::Surface(Width, Height, pScreen->GetFormat()));
     if (!m_lpDDS || m_lpDDS->Empty()) {
         m_lpDDS.reset();

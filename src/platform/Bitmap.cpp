@@ -12,7 +12,6 @@ BitmapError DecodeWithStb(const uint8_t* data, size_t size, Bitmap* out);
 
 namespace {
 
-constexpr int64_t kMaxSide = 32768;
 constexpr int64_t kMaxPixels = 64 * 1024 * 1024;
 constexpr uint32_t kBiRgb = 0, kBiBitfields = 3;
 
@@ -59,8 +58,7 @@ BitmapError DecodeInfo(const uint8_t* data, size_t size, size_t info, const size
     const uint32_t compression = U32(h + 16);
     const uint32_t clrUsed = U32(h + 32);
     const int64_t height = rawHeight < 0 ? -int64_t(rawHeight) : rawHeight;
-    if (width <= 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-        int64_t(width) * height > kMaxPixels || planes != 1)
+    if (!SurfaceSizeFits(width, height) || int64_t(width) * height > kMaxPixels || planes != 1)
         return BitmapError::BadHeader;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return BitmapError::Unsupported;

@@ -17,7 +17,7 @@ enum class BitmapError {
     None,
     Truncated,         // shorter than its headers, table or pixel rows say
     BadSignature,      // not "BM" (file image) / not a known format
-    BadHeader,         // header size below 40, zero or absurd size, planes != 1
+    BadHeader,         // header size below 40, planes != 1, a side of 0 or past kMaxSurfaceSide
     Unsupported,       // compression or bit count this decoder does not read
     FileNotFound,      // missing, a folder, unreadable or too large to read whole
 };

@@ -11,7 +11,8 @@
 #define STBI_ONLY_GIF
 #define STBI_ONLY_TGA
 #define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS 4096
+// The library's own side limit (STBI_MAX_DIMENSIONS) stays far past the surfaces' one, so that
+// a header's size reaches the check below and is refused as too large, not as unreadable.
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
@@ -65,10 +66,10 @@ BitmapError DecodeWithStb(const uint8_t* data, size_t size, Bitmap* out) {
     // Pictures of this system are screen-sized; a header that asks for more is refused before
     // anything is allocated for it.
     if (!stbi_info_from_memory(data, int(size), &w, &h, &n)) return BitmapError::BadSignature;
-    if (w <= 0 || h <= 0 || int64_t(w) * h > kMaxStbPixels) return BitmapError::BadHeader;
+    if (!SurfaceSizeFits(w, h) || int64_t(w) * h > kMaxStbPixels) return BitmapError::BadHeader;
     stbi_uc* px = stbi_load_from_memory(data, int(size), &w, &h, &n, 3);
     if (!px) return BitmapError::BadSignature;
-    if (w <= 0 || h <= 0 || int64_t(w) * h > kMaxStbPixels) {
+    if (!SurfaceSizeFits(w, h) || int64_t(w) * h > kMaxStbPixels) {
         stbi_image_free(px);
         return BitmapError::BadHeader;
     }

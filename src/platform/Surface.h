@@ -8,6 +8,16 @@
 
 namespace platform {
 
+// Largest side of any surface, and so of any picture decoded to make one. Picture and layout
+// sizes come from files, and nothing this system draws comes near it; a surface asked to be
+// larger is made empty.
+constexpr int kMaxSurfaceSide = 16384;
+
+// Whether a width and height (from a header, a layout, a caller) may make a surface.
+constexpr bool SurfaceSizeFits(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxSurfaceSide && height <= kMaxSurfaceSide;
+}
+
 struct PixelFormat {
     int bits = 32;           // 15, 16, 24 or 32
     uint32_t rMask = 0xFF0000;
@@ -32,6 +42,7 @@ public:
     // pitch 0 means the tightest pitch rounded up to 4 bytes.
     Surface(int width, int height, PixelFormat format, int pitch = 0)
         : m_width(width < 0 ? 0 : width), m_height(height < 0 ? 0 : height), m_format(format) {
+        if (m_width > kMaxSurfaceSide || m_height > kMaxSurfaceSide) m_width = m_height = 0;
         int tight = m_width * m_format.BytesPerPixel();
         m_pitch = pitch >= tight && pitch > 0 ? pitch : (tight + 3) & ~3;
         m_pixels.assign(size_t(m_pitch) * size_t(m_height), 0);

@@ -5,6 +5,7 @@
 
 #include "DeviceFixture.h"
 #include "cdx/CDXErrorCodes.h"
+#include "cdx/CDXLoaders.h"
 #include "cdx/CDXResource.h"
 #include "cdx/CDXSoftBlit.h"
 #include "cdx/CDXSurface.h"
@@ -313,6 +314,31 @@ TEST_F(CdxDeviceTest, CreationFailuresShowTheirBoxes) {
     CDXSurface other(screen.get(), 8, 8, 1);
     EXPECT_EQ(E_FAIL, none.CDXBLT_Blk(&other, 0, 0, RECT{0, 0, 8, 8}));
     EXPECT_EQ(E_FAIL, other.CDXBLT_Blk(&none, 0, 0, RECT{0, 0, 8, 8}));
+}
+
+TEST_F(CdxDeviceTest, NoSurfacePastTheSideLimitFromAnyPath) {
+    struct Case { int w, h; bool fits; };
+    const int side = platform::kMaxSurfaceSide;
+    const Case cases[] = {{side, 1, true}, {1, side, true}, {side + 1, 1, false},
+                          {1, side + 1, false}, {32768, 1, false}, {1, 32768, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        CDXSurface blank(screen.get(), c.w, c.h, 1);
+        EXPECT_EQ(c.fits, blank.GetDDS() != nullptr);
+        WriteBmp("side.bmp", c.w, c.h, 0x00FF00);
+        CDXSurface fromBmp(screen.get(), "side.bmp", 1);
+        EXPECT_EQ(c.fits, fromBmp.GetDDS() != nullptr);
+        const auto bmp = testsupport::ReadFile("side.bmp");
+        int w = 0, h = 0;
+        const auto* dib = reinterpret_cast<const uint8_t*>(bmp.data()) + 14;  // the file after its header
+        EXPECT_EQ(c.fits, cdx::DDLoadSizeDIB(screen->GetFormat(), dib, bmp.size() - 14, &w, &h, 1) != nullptr);
+        testsupport::WriteFile("side.psd", psd::Raw(c.w, c.h, 3, [](int, int) { return uint8_t(7); }));
+        CDXSurface fromPsd(screen.get(), "side.psd", 1);
+        EXPECT_EQ(c.fits, fromPsd.GetDDS() != nullptr);
+        if (c.fits) {
+            EXPECT_EQ(c.w, fromPsd.GetWidth());
+        }
+    }
 }
 
 namespace {

@@ -226,3 +226,61 @@ TEST(Bitmap, SurfaceRowsReadBackAsDibBits) {
     }
     EXPECT_TRUE(SurfaceDibBits(Surface(2, 2, PixelFormat::RGB565()), 8).empty());
 }
+
+namespace {
+
+// A black w x h picture in one of the formats this layer reads.
+std::vector<uint8_t> BlackPicture(const std::string& format, int w, int h) {
+    std::vector<uint8_t> out;
+    if (format == "dib" || format == "bmp") {
+        const size_t stride = (size_t(w) + 31) / 32 * 4;  // 1 bit a pixel
+        std::vector<uint8_t> dib(40 + 8 + stride * size_t(h), 0);
+        Put32(dib, 0, 40), Put32(dib, 4, uint32_t(w)), Put32(dib, 8, uint32_t(h));
+        Put16(dib, 12, 1), Put16(dib, 14, 1), Put32(dib, 32, 2);
+        return format == "dib" ? dib : AsFile(dib, 48);
+    }
+    if (format == "gif") {  // the header alone: the image library refuses the size from it
+        out = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0};
+        Put16(out, 6, uint16_t(w)), Put16(out, 8, uint16_t(h));
+        return out;
+    }
+    auto sink = [](void* ctx, void* data, int size) {
+        auto* v = static_cast<std::vector<uint8_t>*>(ctx);
+        v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    };
+    const std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3, 0);
+    if (format == "png") stbi_write_png_to_func(sink, &out, w, h, 3, rgb.data(), w * 3);
+    if (format == "tga") stbi_write_tga_to_func(sink, &out, w, h, 3, rgb.data());
+    if (format == "jpeg") stbi_write_jpg_to_func(sink, &out, w, h, 3, rgb.data(), 90);
+    return out;
+}
+
+}  // namespace
+
+TEST(Bitmap, NoPictureWiderOrHigherThanASurfaceMayBe) {
+    struct Case { int w, h; bool fits; };
+    const Case sizes[] = {{kMaxSurfaceSide, 1, true}, {1, kMaxSurfaceSide, true},
+                          {kMaxSurfaceSide + 1, 1, false}, {1, kMaxSurfaceSide + 1, false},
+                          {32768, 1, false}, {1, 32768, false}};
+    for (const char* format : {"bmp", "dib", "png", "tga", "jpeg", "gif"}) {
+        for (const Case& c : sizes) {
+            if (format == std::string("gif") && c.fits) continue;  // no writer for a whole one
+            SCOPED_TRACE(std::string(format) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
+            const auto file = BlackPicture(format, c.w, c.h);
+            ASSERT_FALSE(file.empty());
+            Bitmap b;
+            const BitmapError e = format == std::string("dib") ? DecodePackedDib(file.data(), file.size(), &b)
+                                                               : DecodeImage(file.data(), file.size(), &b);
+            EXPECT_EQ(e, c.fits ? BitmapError::None : BitmapError::BadHeader);
+            EXPECT_EQ(b.width, c.fits ? c.w : 0);
+        }
+    }
+    // An 8 MB bitmap file of 32768 x 2048 at one bit a pixel would have been a 256 MB surface.
+    const auto wide = BlackPicture("bmp", 32768, 2048);
+    Bitmap b;
+    EXPECT_EQ(DecodeImage(wide.data(), wide.size(), &b), BitmapError::BadHeader);
+    // A surface asked for past the limit is empty.
+    EXPECT_TRUE(Surface(kMaxSurfaceSide + 1, 1, PixelFormat::RGB565()).Empty());
+    EXPECT_TRUE(Surface(1, 32768, PixelFormat::XRGB8888()).Empty());
+    EXPECT_EQ(Surface(kMaxSurfaceSide, 1, PixelFormat::RGB565()).Width(), kMaxSurfaceSide);
+}
