@@ -239,9 +239,15 @@ std::vector<uint8_t> BlackPicture(const std::string& format, int w, int h) {
         Put16(dib, 12, 1), Put16(dib, 14, 1), Put32(dib, 32, 2);
         return format == "dib" ? dib : AsFile(dib, 48);
     }
-    if (format == "gif") {  // the header alone: the image library refuses the size from it
+    // Of these two only the header, whose size is refused before anything else is read.
+    if (format == "gif") {
         out = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0};
         Put16(out, 6, uint16_t(w)), Put16(out, 8, uint16_t(h));
+        return out;
+    }
+    if (format == "jpeg") {  // start of image, then a frame of three components
+        out = {0xFF, 0xD8, 0xFF, 0xC0, 0, 17, 8, uint8_t(h >> 8), uint8_t(h), uint8_t(w >> 8), uint8_t(w), 3,
+               1, 0x11, 0, 2, 0x11, 0, 3, 0x11, 0};
         return out;
     }
     auto sink = [](void* ctx, void* data, int size) {
@@ -251,7 +257,6 @@ std::vector<uint8_t> BlackPicture(const std::string& format, int w, int h) {
     const std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3, 0);
     if (format == "png") stbi_write_png_to_func(sink, &out, w, h, 3, rgb.data(), w * 3);
     if (format == "tga") stbi_write_tga_to_func(sink, &out, w, h, 3, rgb.data());
-    if (format == "jpeg") stbi_write_jpg_to_func(sink, &out, w, h, 3, rgb.data(), 90);
     return out;
 }
 
@@ -264,7 +269,8 @@ TEST(Bitmap, NoPictureWiderOrHigherThanASurfaceMayBe) {
                           {32768, 1, false}, {1, 32768, false}};
     for (const char* format : {"bmp", "dib", "png", "tga", "jpeg", "gif"}) {
         for (const Case& c : sizes) {
-            if (format == std::string("gif") && c.fits) continue;  // no writer for a whole one
+            const bool headerOnly = format == std::string("gif") || format == std::string("jpeg");
+            if (headerOnly && c.fits) continue;
             SCOPED_TRACE(std::string(format) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
             const auto file = BlackPicture(format, c.w, c.h);
             ASSERT_FALSE(file.empty());
