@@ -277,6 +277,12 @@ void CDXResource::Close() {
     m_headerStream = nullptr;
     m_text.reset();
     m_bitmap.reset();
+    // Forget the archive too, so that the object can open one again.
+    m_kind = 0;
+    m_plainCount = m_headerCount = 0;
+    m_plainTable.reset();
+    m_directoryTable.reset();
+    m_fileSize = 0;
 }
 
 }  // namespace cdx

@@ -23,7 +23,7 @@ public:
     CDXResource(const CDXResource&) = delete;
     CDXResource& operator=(const CDXResource&) = delete;
 
-    // 1 when the archive is ready for look-ups, 0 on failure.
+    // 1 when the archive is ready for look-ups, 0 on failure (also while one is open).
     int Open(const char* path);
     // Extracts the entry into "CDX.TMP" in the working directory; returns that path or null.
     const char* GetFile(const char* name);
@@ -32,6 +32,7 @@ public:
     uint8_t* OpenDIB(const char* name, std::size_t* size = nullptr);
     // The whole entry and a NUL, owned by the archive until the next OpenText or Close.
     char* OpenText(const char* name);
+    // Closes the archive; the object may open one again afterwards.
     void Close();
 
     int Kind() const { return m_kind; }

@@ -110,6 +110,42 @@ TEST_F(CdxArchive, KindsThatServeNothingAndShortFiles) {
     EXPECT_EQ(0, none.Open(nullptr));
 }
 
+// Close forgets the archive: the same object opens another of any kind, and serves only
+// that one's entries; a failed Open leaves it ready for another try.
+TEST_F(CdxArchive, OpensAgainAfterClose) {
+    const std::vector<Entry> first = {{"one.txt", "first", 0, 0}}, second = {{"two.txt", "second", 0, 0}};
+    const struct {
+        const char* what;
+        Bytes a, b;
+    } cases[] = {
+        {"plain, then plain", archive::Plain(first), archive::Plain(second)},
+        {"directory, then directory", archive::Directory(first), archive::Directory(second)},
+        {"plain, then directory", archive::Plain(first), archive::Directory(second)},
+        {"directory, then plain", archive::Directory(first), archive::Plain(second)},
+        {"serving nothing, then plain", archive::Directory(first, 2), archive::Plain(second)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDXResource r;
+        ASSERT_EQ(1, OpenBytes(r, c.a));
+        EXPECT_EQ(0, r.Open("test.wad"));  // one archive at a time
+        r.Close();
+        EXPECT_EQ(0, r.Kind());
+        EXPECT_EQ(nullptr, r.OpenText("one.txt"));
+        ASSERT_EQ(1, OpenBytes(r, c.b));
+        EXPECT_STREQ("second", r.OpenText("two.txt"));
+        EXPECT_EQ(nullptr, r.OpenText("one.txt"));
+        ASSERT_STREQ("CDX.TMP", r.GetFile("two.txt"));
+        r.Close();
+        ASSERT_EQ(1, OpenBytes(r, c.b));  // and the same one again
+        EXPECT_STREQ("second", r.OpenText("two.txt"));
+    }
+    CDXResource r;
+    EXPECT_EQ(0, OpenBytes(r, Bytes{9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));  // a plain table past the end
+    ASSERT_EQ(1, OpenBytes(r, archive::Plain(second)));
+    EXPECT_STREQ("second", r.OpenText("two.txt"));
+}
+
 // Tables and entries that claim more than the file holds fail cleanly.
 TEST_F(CdxArchive, MalformedTables) {
     struct Case {
