@@ -4,8 +4,8 @@
 
 #include "cdx/CDXLoaders.h"
 #include "cdx/CDXSound.h"
-#include "cdx/CDXWave.h"
 #include "foundation/TraceLog.h"
+#include "platform/AudioWave.h"
 #include "platform/Mixer.h"
 
 namespace cdx {
@@ -49,18 +49,15 @@ BOOL CDXSoundBuffer::Load(CDXSound* pSound, const char* fileName, int copies) {
 }
 
 int CDXSoundBuffer::LoadWave() {
+    constexpr std::size_t kCanonicalHeader = 44;  // nothing shorter is a wave
     std::vector<uint8_t> file;
-    if (!ReadWholeFile(m_Filename, &file) || file.size() < kWaveHeaderSize) return 0;
-    WaveHeader h;
-    if (!ParseWaveHeader(file.data(), file.size(), &h)) {
+    if (!ReadWholeFile(m_Filename, &file) || file.size() < kCanonicalHeader) return 0;
+    platform::WaveData wave;
+    if (!platform::ParseWave(file.data(), file.size(), &wave)) {
         TraceLog(0, "Data : %d, dwdata: %d, fp: %d", 0, int(file.size()), 0);
         return 0;
     }
-    platform::PcmFormat f;
-    f.channels = h.channels;
-    f.bitsPerSample = h.bitsPerSample;
-    f.rate = h.rate;
-    return m_pSound->m_lpDS->CreateVoice(f, file.data() + kWaveHeaderSize, h.dataBytes);
+    return m_pSound->m_lpDS->CreateVoice(wave.format, wave.samples, wave.bytes);
 }
 
 int CDXSoundBuffer::GetFreeBuffer() {

@@ -9,7 +9,7 @@ bool Tag(const uint8_t* p, const char* t) { return p[0] == t[0] && p[1] == t[1] 
 
 }  // namespace
 
-bool ParseWave(const uint8_t* data, size_t size, WaveData* out) {
+bool ParseWave(const uint8_t* data, size_t size, WaveData* out, WaveSource source) {
     if (!data || size < 12 || !Tag(data, "RIFF") || !Tag(data + 8, "WAVE")) return false;
     bool haveFormat = false;
     PcmFormat f;
@@ -24,15 +24,17 @@ bool ParseWave(const uint8_t* data, size_t size, WaveData* out) {
             const uint16_t tag = U16(chunk + 8);
             f.channels = U16(chunk + 10);
             const uint32_t rate = U32(chunk + 12);
+            const uint16_t blockAlign = U16(chunk + 20);
             f.bitsPerSample = U16(chunk + 22);
             if (tag != 1 || (f.channels != 1 && f.channels != 2) ||
-                (f.bitsPerSample != 8 && f.bitsPerSample != 16) || rate == 0 || rate > 384000)
+                (f.bitsPerSample != 8 && f.bitsPerSample != 16) || rate == 0 || rate > 384000 ||
+                blockAlign != f.channels * f.bitsPerSample / 8)
                 return false;
             f.rate = int(rate);
             haveFormat = true;
         } else if (Tag(chunk, "data")) {
             if (!haveFormat) return false;
-            // A data chunk that claims more than the file holds keeps what is there.
+            if (length > available && source == WaveSource::File) return false;
             size_t bytes = length < available ? length : available;
             const size_t frame = size_t(f.channels) * size_t(f.bitsPerSample / 8);
             bytes -= bytes % frame;

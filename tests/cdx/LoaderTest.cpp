@@ -6,9 +6,14 @@
 
 #include "cdx/CDXLoaders.h"
 #include "cdx/CDXPsd.h"
-#include "cdx/CDXWave.h"
+#include "cdx/CDXSound.h"
+#include "cdx/CDXSoundBuffer.h"
+#include "platform/AudioWave.h"
+#include "platform/Mixer.h"
 #include "platform/SurfaceOps.h"
+#include "support/Files.h"
 #include "support/Headless.h"
+#include "support/TempDir.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -136,30 +141,66 @@ TEST(CdxPsdReader, RefusesBadFiles) {
     EXPECT_FALSE(cdx::DecodePsd(nullptr, 0, &img));
 }
 
-TEST(CdxWaveHeader, FixedOffsetsAndSizes) {
-    cdx::WaveHeader h;
-    Bytes good = Wave(2, 22050, 16, 8, 8);
-    ASSERT_TRUE(cdx::ParseWaveHeader(good.data(), good.size(), &h));
-    EXPECT_EQ(2, h.channels);
-    EXPECT_EQ(22050, h.rate);
-    EXPECT_EQ(4, h.blockAlign);
-    EXPECT_EQ(16, h.bitsPerSample);
-    EXPECT_EQ(8u, h.dataBytes);
-    Bytes more = good;
-    more.insert(more.end(), 100, 0);  // trailing bytes beyond the data are fine
-    EXPECT_TRUE(cdx::ParseWaveHeader(more.data(), more.size(), &h));
-
-    const Bytes bad[] = {
-        Bytes(good.begin(), good.begin() + 43),  // shorter than the header
-        Wave(1, 22050, 16, 100, 8),              // data shorter than the header says
-        Wave(1, 22050, 16, 0xFFFFFFFFu, 8),      // a size that would wrap
-        Wave(1, 22050, 12, 8, 8),                // not 8 or 16 bits
-        Wave(1, 0, 16, 8, 8),                    // no rate
+// The one wave parser decides for the mixer's play-a-file and the sound buffers alike; above
+// all, a data length past the end of the file is refused by both (a stream from a pipe ends
+// where its bytes end).
+TEST(CdxWave, OneRuleForBothReaders) {
+    const auto withList = [](Bytes w) {  // a chunk before the samples
+        const Bytes list = {'L', 'I', 'S', 'T', 4, 0, 0, 0, 'a', 'b', 'c', 'd'};
+        w.insert(w.begin() + 36, list.begin(), list.end());
+        return w;
     };
-    for (const Bytes& b : bad) EXPECT_FALSE(cdx::ParseWaveHeader(b.data(), b.size(), &h));
-    Bytes align = good;
-    align[32] = 3;  // block align disagrees with channels x bits
-    EXPECT_FALSE(cdx::ParseWaveHeader(align.data(), align.size(), &h));
+    const Bytes good = Wave(2, 22050, 16, 8, 8);
+    Bytes trailing = good, align = good;
+    trailing.insert(trailing.end(), 100, 0);
+    align[32] = 3;
+    const struct {
+        const char* what;
+        Bytes file;
+        size_t bytes;   // from a file; 0: refused
+        size_t stream;  // the same bytes as a stream from a pipe
+    } cases[] = {
+        {"claims what is there", good, 8, 8},
+        {"bytes after the data", trailing, 8, 8},
+        {"claims less than there is", Wave(1, 22050, 16, 4, 8), 4, 4},
+        {"an odd length of 16-bit samples", Wave(1, 22050, 16, 7, 8), 6, 6},
+        {"a chunk before the data", withList(good), 8, 8},
+        {"claims one byte more", Wave(1, 22050, 16, 9, 8), 0, 8},
+        {"claims 100 of 8", Wave(1, 22050, 16, 100, 8), 0, 8},
+        {"claims 0xFFFFFFFF", Wave(1, 22050, 16, 0xFFFFFFFFu, 8), 0, 8},
+        {"claims 0x80000000", Wave(1, 22050, 16, 0x80000000u, 8), 0, 8},
+        {"claims 0xFFFFFFFF after a chunk", withList(Wave(1, 22050, 16, 0xFFFFFFFFu, 8)), 0, 8},
+        {"claims nothing", Wave(1, 22050, 16, 0, 8), 0, 0},
+        {"less than a frame", Wave(2, 22050, 16, 3, 8), 0, 0},
+        {"shorter than the header", Bytes(good.begin(), good.begin() + 43), 0, 0},
+        {"12 bits", Wave(1, 22050, 12, 8, 8), 0, 0},
+        {"no rate", Wave(1, 0, 16, 8, 8), 0, 0},
+        {"block align disagrees with channels x bits", align, 0, 0},
+    };
+    testsupport::WorkDir dir{"cdx-tests"};
+    testsupport::Headless headless;
+    platform::Mixer mixer;
+    cdx::CDXSound sound;
+    ASSERT_TRUE(sound.Create(nullptr, &mixer));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::WaveData w;
+        EXPECT_EQ(c.bytes != 0, platform::ParseWave(c.file.data(), c.file.size(), &w));
+        if (c.bytes) {
+            EXPECT_EQ(c.bytes, w.bytes);
+        }
+        EXPECT_EQ(c.stream != 0, platform::ParseWave(c.file.data(), c.file.size(), &w, platform::WaveSource::Stream));
+        if (c.stream) {
+            EXPECT_EQ(c.stream, w.bytes);
+        }
+        ASSERT_TRUE(testsupport::WriteFile("case.wav", c.file));
+        cdx::CDXSoundBuffer buffer;
+        EXPECT_EQ(c.bytes != 0, bool(buffer.Load(&sound, "case.wav", 1)));
+        if (c.bytes) {
+            EXPECT_EQ(c.bytes / size_t(2 * w.format.channels), mixer.Frames(buffer.GetVoice(0)));
+        }
+        EXPECT_EQ(c.bytes != 0, mixer.PlayFile("case.wav"));
+    }
 }
 
 TEST(CdxDibLoader, PackedBitmapsIntoSurfaces) {

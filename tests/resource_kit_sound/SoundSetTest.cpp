@@ -19,7 +19,7 @@
 #include "WaveFile.h"
 #include "cdx/CDXSound.h"
 #include "cdx/CDXSoundBuffer.h"
-#include "cdx/CDXWave.h"
+#include "platform/AudioWave.h"
 #include "platform/Codepage.h"
 #include "platform/Mixer.h"
 
@@ -97,15 +97,17 @@ TEST(SoundSet, EveryNamedWaveLoadsAndSoundsSane) {
         SCOPED_TRACE(w.path + " (" + w.family->name + ")");
         const std::string path = SoundPath(w.path);
         const std::vector<uint8_t> bytes = ReadBytes(path);
-        cdx::WaveHeader h;
-        ASSERT_TRUE(cdx::ParseWaveHeader(bytes.data(), bytes.size(), &h));
-        EXPECT_EQ(bytes.size(), cdx::kWaveHeaderSize + h.dataBytes);  // nothing after the samples
-        EXPECT_EQ(soundkit::kRate, h.rate);
-        EXPECT_EQ(16, h.bitsPerSample);
-        EXPECT_EQ(w.family->channels, h.channels);
+        platform::WaveData h;
+        ASSERT_TRUE(platform::ParseWave(bytes.data(), bytes.size(), &h));
+        // The canonical 44-byte header and nothing after the samples.
+        EXPECT_EQ(bytes.data() + 44, h.samples);
+        EXPECT_EQ(bytes.size(), 44 + h.bytes);
+        EXPECT_EQ(soundkit::kRate, h.format.rate);
+        EXPECT_EQ(16, h.format.bitsPerSample);
+        EXPECT_EQ(w.family->channels, h.format.channels);
         cdx::CDXSoundBuffer buffer;
         ASSERT_TRUE(buffer.Load(&device, path.c_str(), 1));
-        EXPECT_EQ(h.dataBytes / size_t(h.blockAlign), mixer.Frames(buffer.GetVoice(0)));
+        EXPECT_EQ(h.bytes / size_t(2 * h.format.channels), mixer.Frames(buffer.GetVoice(0)));
 
         const soundkit::Level l = soundkit::Measure(ReadWave(path));
         EXPECT_GE(l.seconds, w.family->minSeconds);

@@ -67,7 +67,7 @@ bool Speak(const SpeechSettings& s, const std::string& utf8Text, Pcm* out, std::
         return false;
     }
     Pcm raw;
-    if (!DecodeWave(r.output.data(), r.output.size(), &raw) || raw.channels != 1 || raw.rate != kRate) {
+    if (!DecodeWave(r.output.data(), r.output.size(), &raw, platform::WaveSource::Stream) || raw.channels != 1 || raw.rate != kRate) {
         *error = "espeak-ng gave no 16-bit mono wave at 22050 Hz";
         return false;
     }

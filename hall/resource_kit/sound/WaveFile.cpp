@@ -48,9 +48,9 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) 
 
 bool WriteWave(const std::string& path, const Pcm& pcm) { return WriteFileBytes(path, EncodeWave(pcm)); }
 
-bool DecodeWave(const uint8_t* data, size_t size, Pcm* out) {
+bool DecodeWave(const uint8_t* data, size_t size, Pcm* out, platform::WaveSource source) {
     platform::WaveData w;
-    if (!platform::ParseWave(data, size, &w) || w.format.bitsPerSample != 16) return false;
+    if (!platform::ParseWave(data, size, &w, source) || w.format.bitsPerSample != 16) return false;
     out->channels = w.format.channels;
     out->rate = w.format.rate;
     out->samples.resize(w.bytes / 2);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Pcm.h"
+#include "platform/AudioWave.h"
 
 namespace soundkit {
 
@@ -16,7 +17,7 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 bool WriteWave(const std::string& path, const Pcm& pcm);
 
 // The samples of a 16-bit wave (RIFF chunks walked, so the speech synthesizer's output
-// reads too); false for anything else.
-bool DecodeWave(const uint8_t* data, size_t size, Pcm* out);
+// reads too, as a stream from its pipe); false for anything else.
+bool DecodeWave(const uint8_t* data, size_t size, Pcm* out, platform::WaveSource source = platform::WaveSource::File);
 
 }  // namespace soundkit
