@@ -93,7 +93,9 @@ std::string SaveScreenshotFile(const platform::Surface& back) {
         if (!f) continue;
         bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
         ok = std::fclose(f) == 0 && ok;
-        return ok ? std::string(path) : std::string();
+        if (ok) return path;
+        platform::DeleteFile(path);  // a full disk leaves no half picture behind
+        return {};
     }
     return {};
 }

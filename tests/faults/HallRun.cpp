@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "support/Files.h"
 
@@ -39,8 +40,15 @@ uint32_t Get32(const std::string& b, size_t at) {
 HallRun::HallRun() : lobbyDir_("KOVA_LOBBY_DIR", root / "lobby"), configHome_("XDG_CONFIG_HOME", root / "config") {}
 
 void HallRun::SetUp() {
-    if (!testsupport::Exists(kSet + "/resource/kova0001.wad")) GTEST_SKIP() << "the default resource set is not built";
+    if (!testsupport::Exists(kSet + "/resource/kova0001.wad") || !testsupport::Exists(kSet + "/sound/m04.wav"))
+        GTEST_SKIP() << "the default resource set is not built";
     ASSERT_EQ(::mkdir((root / "lobby").c_str(), 0700), 0);
+    MakeHall();
+}
+
+void HallRun::MakeHall() {
+    std::filesystem::remove_all(root / "hall");
+    std::filesystem::remove_all(root / "config");
     ASSERT_EQ(::mkdir((root / "hall").c_str(), 0755), 0);
     ASSERT_EQ(::mkdir((root / "hall/kova").c_str(), 0755), 0);
     LinkTree(kSet + "/resource", Game("resource"));
@@ -51,7 +59,7 @@ void HallRun::SetUp() {
 std::string HallRun::Game(const std::string& relative) const { return root / ("hall/kova/" + relative); }
 
 void HallRun::Remove(const std::string& relative) {
-    ASSERT_EQ(::unlink(Game(relative).c_str()), 0) << relative;
+    ASSERT_GT(std::filesystem::remove_all(Game(relative)), 0u) << relative;
 }
 
 void HallRun::HideEntry(const std::string& archive, const std::string& entry) {
@@ -109,7 +117,8 @@ std::vector<std::string> HallRun::Play(const std::string& clientScript, const Op
         if (options.onLine) options.onLine(line);
         if (line.rfind("exit ", 0) == 0) break;
     }
-    lobbyStatus = lobby->WaitExitFor(kWaitMs);
+    if (options.lobbyHangs) lobby->Kill();
+    lobbyStatus = options.lobbyHangs ? -1 : lobby->WaitExitFor(kWaitMs);
     return lines;
 }
 

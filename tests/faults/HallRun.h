@@ -25,10 +25,12 @@ class HallRun : public ::testing::Test {
 protected:
     HallRun();
     void SetUp() override;
+    // A fresh hall folder and settings (SetUp makes the first), for a table of runs.
+    void MakeHall();
 
     // A path in the game's folder (relative paths as the program's, with slashes).
     std::string Game(const std::string& relative) const;
-    // Takes a file of the game's folder away.
+    // Takes a file or folder of the game's folder away.
     void Remove(const std::string& relative);
     // Puts a copy of the archive in place whose entry of that name can no longer be found.
     void HideEntry(const std::string& archive, const std::string& entry);
@@ -49,6 +51,7 @@ protected:
         // as its own); its error stream must join its output.
         std::string shell = "exec \"$0\" \"$@\" 2>&1";
         OnLine onLine;  // sees each line as it comes
+        bool lobbyHangs = false;  // the lobby cannot end by itself: it is stopped after the client
     };
     // Runs the client's script to the end: its lines up to and with "exit N" (all of them
     // when it never came). `lobbyStatus` is the lobby's own exit status afterwards.
