@@ -13,7 +13,7 @@ using panels::BuildStatus;
 BOOL CMainFrame::PanelFailure(const BuildStatus& status) {
     if (status.ok) return TRUE;
     if (!status.text.empty()) MessageBox(status.text, panels::kHallTitle, MB_ICONERROR);
-    if (status.exitFailure) NoteFailure();
+    NoteFailure();  // a panel that cannot be built ends the program as a failure
     Post(WM_CLOSE);
     return FALSE;
 }

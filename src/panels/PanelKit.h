@@ -32,14 +32,13 @@ struct BuildContext {
 };
 
 // The outcome of a builder or of an operation that creates widgets. A failure with a text is
-// shown in a box; one without a text was reported already. The frame closes after either.
+// shown in a box; one without a text was reported already. The frame closes after either,
+// and the program ends with a failure status.
 struct BuildStatus {
     bool ok = true;
     std::string text;
-    // The program must end with a failure status once the frame has closed.
-    bool exitFailure = false;
     static BuildStatus Done() { return {}; }
-    static BuildStatus Fail(std::string text) { return {false, std::move(text), false}; }
+    static BuildStatus Fail(std::string text) { return {false, std::move(text)}; }
     explicit operator bool() const { return ok; }
 };
 

@@ -54,11 +54,8 @@ BuildStatus t_StatusMenu::CreateTokenRate(GLScreen* screen) {
     m_pScreen = screen;
     m_pTokenRate.Assign(new (std::nothrow) GLLabel());
     if (m_pTokenRate.empty()) throw GLTextException("Memory allocate fail!");
-    if (m_pTokenRate->Create(GLBaseID(67), screen, 0, 0, 24, 23, "", 0xFFFFFF, 7, 16, "Arial", FALSE) != 1) {
-        BuildStatus failed = BuildStatus::Fail("Token rate label create fail!");
-        failed.exitFailure = true;
-        return failed;
-    }
+    if (m_pTokenRate->Create(GLBaseID(67), screen, 0, 0, 24, 23, "", 0xFFFFFF, 7, 16, "Arial", FALSE) != 1)
+        return BuildStatus::Fail("Token rate label create fail!");
     return BuildStatus::Done();
 }
 
