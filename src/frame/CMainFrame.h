@@ -470,6 +470,9 @@ public:
     int m_bRefillOwnerPanel = 0;
     bool m_bOwnFanValues = false;    // the owner sent its own fan values: SC_SCORE is not taken
     int m_nDiceValues[6] = {};       // the last SC_DICE
+    // The lobby window that let an emotion request run out: it is asked no more, so that a
+    // hung lobby costs one request's wait, not one per slot and record.
+    platform::WindowId m_SilentLobby = 0;
 
     // ======== scene ========
 public:

@@ -148,7 +148,8 @@ const char* UserRecord(CMainFrame& f, ServerMessage& m) {
     // The lobby answers each slot with its emotion text, replacing the built-in names.
     f.SessionCall(f.m_SessionRoutes.ResetEmotionNames);
     const platform::WindowId lobby = f.FindLobbyWindow();
-    for (int slot = 0; slot < 14 && lobby != 0; ++slot) f.SendLobbyRequest(lobby, 30, std::to_string(slot).c_str());
+    for (int slot = 0; slot < 14 && lobby != 0 && lobby != f.m_SilentLobby; ++slot)
+        if (!f.SendLobbyRequest(lobby, 30, std::to_string(slot).c_str())) f.m_SilentLobby = lobby;
     if (IsOwnUid(f, uid)) {
         f.SessionCall(f.m_SessionRoutes.StopBGM);
         f.m_pPrograssFrame.Release();
