@@ -107,13 +107,8 @@ int IniFile::LoadText(const char* pData, size_t nSize, const char* szSection) {
 int IniFile::Load(const char* szPath, const char* szSection) {
     Init();
     if (!szPath) return -1;
-    std::FILE* f = platform::OpenFile(szPath, "rb");
-    if (!f) return -1;
     std::string data;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-    std::fclose(f);
+    if (!platform::ReadTextFile(platform::ResolvePath(szPath), data)) return -1;
     return LoadText(data.data(), data.size(), szSection);
 }
 

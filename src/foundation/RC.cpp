@@ -82,16 +82,11 @@ BOOL RC::Open(const char* szPath) {
     Clear();
     TraceLog(0, "(RC::Open) open file %s", szPath);
     if (!szPath) return FALSE;
-    std::FILE* f = platform::OpenFile(szPath, "rb");
-    if (!f) {
+    std::string data;
+    if (!platform::ReadTextFile(platform::ResolvePath(szPath), data)) {
         TraceLog(0, "(RC::Open) can not open file %s", szPath);
         return FALSE;
     }
-    std::string data;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-    std::fclose(f);
     return Parse(data.data(), data.size());
 }
 

@@ -4,6 +4,8 @@
 
 #include "TempDirEnvironment.h"
 #include "foundation/IniFile.h"
+#include "support/HostileFiles.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -93,6 +95,10 @@ TEST(IniFileTest, NothingLoadedOrMissingFileAnswersMinusOne) {
     EXPECT_EQ(ini.Load(nullptr, nullptr), -1);
     EXPECT_EQ(ini.GetValue("Sound", out), -1);
     EXPECT_EQ(ini.GetValue(nullptr, out), -1);
+    // So do a folder and a file that cannot be read; an empty file loads with no keys.
+    testsupport::TempDir dir;
+    for (const auto& name : testsupport::MakeHostileNames(dir.Path()))
+        EXPECT_EQ(ini.Load(name.path.c_str(), nullptr), name.read == platform::ReadResult::Empty ? 0 : -1) << name.what;
 }
 
 TEST(IniFileTest, WindowsPathAndSecondLoadForgetsTheFirst) {

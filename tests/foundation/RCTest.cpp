@@ -5,6 +5,8 @@
 
 #include "TempDirEnvironment.h"
 #include "foundation/RC.h"
+#include "support/HostileFiles.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -149,6 +151,10 @@ TEST(RCTest, MissingInputFails) {
     WriteTestFile("resource/buyconf.ini", "TEXT a,1,2,3,4,5\n");
     EXPECT_TRUE(rc.Open("Resource\\BuyConf.ini"));  // Windows form, other letter case
     EXPECT_EQ(DumpAll(rc), "T:a#1(2,3,4,5)");
+    // A folder or a file that cannot be read is no script; an empty file is an empty one.
+    testsupport::TempDir dir;
+    for (const auto& name : testsupport::MakeHostileNames(dir.Path()))
+        EXPECT_EQ(bool(rc.Open(name.path.c_str())), name.read == platform::ReadResult::Empty) << name.what;
 }
 
 TEST(RCTest, LookupsByIndexAndCaption) {
