@@ -2,6 +2,7 @@
 // working directory for the files the loaders read and write.
 #pragma once
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,7 +32,16 @@ public:
     }
     ~WorkDirectory() {
         if (m_path.empty()) return;
-        for (const char* f : {"input.wad", "CDX.TMP"}) ::unlink((m_path + "/" + f).c_str());
+        // The files and folders the targets made here (none has folders inside a folder).
+        if (DIR* d = ::opendir(m_path.c_str())) {
+            while (dirent* e = ::readdir(d)) {
+                std::string name = e->d_name;
+                if (name == "." || name == "..") continue;
+                std::string path = m_path + "/" + name;
+                if (::unlink(path.c_str()) != 0) ::rmdir(path.c_str());
+            }
+            ::closedir(d);
+        }
         ::rmdir(m_path.c_str());
     }
     const std::string& Path() const { return m_path; }

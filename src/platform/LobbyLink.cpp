@@ -15,16 +15,20 @@
 #include <cstring>
 
 #include "platform/LobbyFrame.h"
+#include "platform/LobbyStream.h"
 #include "platform/MessageQueue.h"
 #include "platform/UserDirs.h"
 
 namespace platform {
 namespace {
 
+using lobby::Deadline;
 using lobby::Frame;
 using lobby::FrameType;
+using lobby::MsLeft;
 using lobby::ParseStatus;
-using Deadline = std::chrono::steady_clock::time_point;
+using lobby::ReadFrame;
+using lobby::WriteAll;
 
 constexpr int kMaxServing = 32;          // connections served at once; more are refused
 constexpr DWORD kQueryTimeoutMs = 1000;  // an identity question is answered without the UI thread
@@ -35,51 +39,12 @@ void Trace(const char* what, const std::string& detail) {
 
 Deadline After(DWORD ms) { return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms); }
 
-int MsLeft(Deadline deadline) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    return left.count() < 0 ? 0 : static_cast<int>(std::min<long long>(left.count(), 1 << 30));
-}
-
 bool FillAddress(const std::string& path, sockaddr_un& addr) {
     std::memset(&addr, 0, sizeof addr);
     addr.sun_family = AF_UNIX;
     if (path.size() >= sizeof addr.sun_path) return false;
     std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
     return true;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Reads one frame; Bad also for a closed connection or a timeout.
-ParseStatus ReadFrame(int fd, Deadline deadline, Frame& out, std::string& buffer) {
-    for (;;) {
-        size_t consumed = 0;
-        ParseStatus status =
-            lobby::ParseFrame(reinterpret_cast<const uint8_t*>(buffer.data()), buffer.size(), out, consumed);
-        if (status == ParseStatus::Complete) {
-            buffer.erase(0, consumed);
-            return status;
-        }
-        if (status == ParseStatus::Bad) return status;
-        pollfd p{fd, POLLIN, 0};
-        int r = poll(&p, 1, MsLeft(deadline));
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return ParseStatus::Bad;
-        char chunk[4096];
-        ssize_t n = recv(fd, chunk, sizeof chunk, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return ParseStatus::Bad;
-        buffer.append(chunk, static_cast<size_t>(n));
-    }
 }
 
 bool PeerCredentials(int fd, ucred& cred) {
