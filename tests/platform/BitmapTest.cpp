@@ -185,6 +185,17 @@ TEST(Bitmap, OtherFormatsThroughTheImageLibrary) {
     ASSERT_EQ(std::string(huge.begin() + idat + 4, huge.begin() + idat + 8), "IDAT");
     huge[idat] = 0x49, huge[idat + 1] = 0x44, huge[idat + 2] = 0x41, huge[idat + 3] = 0x00;
     EXPECT_EQ(DecodeImage(huge.data(), huge.size(), &b), BitmapError::Truncated);
+
+    // A JPEG Huffman table whose code counts add up past 256 is refused before the image
+    // library copies that many codes into its table of 256.
+    std::vector<uint8_t> jpg;
+    ASSERT_TRUE(stbi_write_jpg_to_func(sink, &jpg, 3, 2, 3, rgb, 90));
+    ASSERT_EQ(DecodeImage(jpg.data(), jpg.size(), &b), BitmapError::None);
+    size_t dht = 2;
+    while (dht + 1 < jpg.size() && !(jpg[dht] == 0xFF && jpg[dht + 1] == 0xC4)) ++dht;
+    ASSERT_LT(dht + 21, jpg.size());
+    jpg[dht + 19] = jpg[dht + 20] = 0xFF;  // the counts of the 15- and 16-bit codes
+    EXPECT_EQ(DecodeImage(jpg.data(), jpg.size(), &b), BitmapError::BadHeader);
 }
 
 TEST(Bitmap, StretchFillsTheSurfaceByNearestSample) {
