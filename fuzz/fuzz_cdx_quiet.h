@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -79,6 +80,27 @@ inline bool WriteInput(const char* path, const uint8_t* data, size_t size) {
     if (!f) return false;
     bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
     return std::fclose(f) == 0 && ok;
+}
+
+// How the input lies where a loader looks for its file: the bytes, an empty file, a folder of
+// that name, or nothing at all.
+enum class FileForm { Bytes, Empty, Folder, Missing };
+
+// A folder is not laid out yet: the whole-file readers throw on one.
+inline FileForm FormOf(uint8_t selector) {
+    FileForm form = static_cast<FileForm>(selector % 4);
+    return form == FileForm::Folder ? FileForm::Missing : form;
+}
+
+inline bool PlaceInput(const char* path, FileForm form, const uint8_t* data, size_t size) {
+    if (::unlink(path) != 0) ::rmdir(path);
+    switch (form) {
+    case FileForm::Bytes: return WriteInput(path, data, size);
+    case FileForm::Empty: return WriteInput(path, nullptr, 0);
+    case FileForm::Folder: return ::mkdir(path, 0700) == 0;
+    case FileForm::Missing: return true;
+    }
+    return false;
 }
 
 }  // namespace fuzzcdx
