@@ -86,11 +86,7 @@ inline bool WriteInput(const char* path, const uint8_t* data, size_t size) {
 // that name, or nothing at all.
 enum class FileForm { Bytes, Empty, Folder, Missing };
 
-// A folder is not laid out yet: the whole-file readers throw on one.
-inline FileForm FormOf(uint8_t selector) {
-    FileForm form = static_cast<FileForm>(selector % 4);
-    return form == FileForm::Folder ? FileForm::Missing : form;
-}
+inline FileForm FormOf(uint8_t selector) { return static_cast<FileForm>(selector % 4); }
 
 inline bool PlaceInput(const char* path, FileForm form, const uint8_t* data, size_t size) {
     if (::unlink(path) != 0) ::rmdir(path);

@@ -1,10 +1,11 @@
-// The module tool's manifest: parsed against a folder holding a few files, and
+// The module tool's manifest: parsed against a folder holding a few files (and a folder), and
 // when it is accepted, written into a module whose index must give back every item.
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-// The files a manifest may name: a small bitmap, an icon's bytes and an empty file.
+// The files a manifest may name: a small bitmap, an icon's bytes, an empty file and a folder.
 const std::string& Folder() {
     static const std::string dir = [] {
         const std::string& d = fuzzcdx::WorkDir();
@@ -25,6 +26,7 @@ const std::string& Folder() {
         fuzzcdx::WriteInput((d + "/a.bmp").c_str(), bmp, sizeof bmp);
         fuzzcdx::WriteInput((d + "/b.ico").c_str(), ico, sizeof ico);
         fuzzcdx::WriteInput((d + "/empty").c_str(), nullptr, 0);
+        ::mkdir((d + "/sub").c_str(), 0700);
         return d;
     }();
     return dir;
@@ -41,12 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     // Names stay inside the folder: no absolute or parent paths to the rest of the machine.
     if (text.find('/') != std::string::npos) return 0;
-    // No folder either (a NUL cuts the name down to the folder's): the reader of a named file
-    // throws on one.
-    if (text.find('\0') != std::string::npos) return 0;
-    std::istringstream words(text);
-    for (std::string word; words >> word;)
-        if (word == "." || word == "..") return 0;
     std::vector<qorres::ModuleItem> items;
     std::string error;
     if (!qorres::ParseManifest(text, Folder(), items, error)) {

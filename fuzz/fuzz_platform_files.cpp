@@ -33,8 +33,9 @@ void LoadSettings() {
 }
 
 void ReadWhole() {
-    std::string text;
-    platform::ReadWholeFile(kName, text);
+    std::string bytes, text;
+    platform::ReadFileBytes(kName, bytes);
+    platform::ReadTextFile(kName, text);
 }
 
 using Reader = void (*)();
