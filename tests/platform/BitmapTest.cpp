@@ -187,15 +187,28 @@ TEST(Bitmap, OtherFormatsThroughTheImageLibrary) {
     EXPECT_EQ(DecodeImage(huge.data(), huge.size(), &b), BitmapError::Truncated);
 
     // A JPEG Huffman table whose code counts add up past 256 is refused before the image
-    // library copies that many codes into its table of 256.
-    std::vector<uint8_t> jpg;
-    ASSERT_TRUE(stbi_write_jpg_to_func(sink, &jpg, 3, 2, 3, rgb, 90));
-    ASSERT_EQ(DecodeImage(jpg.data(), jpg.size(), &b), BitmapError::None);
-    size_t dht = 2;
-    while (dht + 1 < jpg.size() && !(jpg[dht] == 0xFF && jpg[dht + 1] == 0xC4)) ++dht;
-    ASSERT_LT(dht + 21, jpg.size());
-    jpg[dht + 19] = jpg[dht + 20] = 0xFF;  // the counts of the 15- and 16-bit codes
-    EXPECT_EQ(DecodeImage(jpg.data(), jpg.size(), &b), BitmapError::BadHeader);
+    // library copies that many codes into its table of 256; one within it goes on to the
+    // library, which finds no frame after it.
+    struct JpegCase {
+        uint8_t fill, count15, count16;
+        BitmapError expected;
+    } jpegCases[] = {
+        {0, 2, 160, BitmapError::BadSignature},  // 162 codes, as in the usual AC tables
+        {0, 0xFF, 0xFF, BitmapError::BadHeader},
+        {3, 0xFF, 0xFF, BitmapError::BadHeader},  // fill bytes before the start marker
+    };
+    for (const JpegCase& c : jpegCases) {
+        std::vector<uint8_t> jpg(c.fill + 1, 0xFF);
+        const unsigned codes = c.count15 + c.count16;
+        const unsigned length = 2 + 17 + codes;
+        for (unsigned v : {0xD8u, 0xFFu, 0xC4u, length >> 8, length & 0xFF, 0x10u}) jpg.push_back(uint8_t(v));
+        jpg.resize(jpg.size() + 14, 0);
+        jpg.push_back(c.count15);
+        jpg.push_back(c.count16);
+        jpg.resize(jpg.size() + codes, 1);
+        for (uint8_t v : {0xFF, 0xD9}) jpg.push_back(v);
+        EXPECT_EQ(DecodeImage(jpg.data(), jpg.size(), &b), c.expected) << int(c.count16) << " fill " << int(c.fill);
+    }
 }
 
 TEST(Bitmap, StretchFillsTheSurfaceByNearestSample) {
