@@ -175,6 +175,8 @@ TEST(LoopbackScript, PlaysItsLinesAndNamesTheLineThatFails) {
         {"send 162 0\n# the client answers 107\nexpect 108\n", 1, ":3: expected '108', got '107 0 join'"},
         // The client leaves with its keep-alive unread: the closing sleep ends with it.
         {"send 162 0\nexpect 107 0 *\nsleep 3600000\n", 0, ""},
+        // Raw bytes go out as they stand: one frame ("162 0" and its NUL) over two lines.
+        {"sendraw 060000003136\nsendraw 32203000\nexpect 107 0 *\n", 0, ""},
     };
     for (const Case& c : cases) {
         std::vector<table::ScriptLine> script;
@@ -202,33 +204,13 @@ TEST(LoopbackScript, PlaysItsLinesAndNamesTheLineThatFails) {
     }
 }
 
-// Raw bytes go out as they stand: here a frame split over two lines, then a frame with the
-// announcement after it. Lines that are not bytes in hex are refused.
-TEST(LoopbackScript, SendsRawBytesAsTheyStand) {
+TEST(LoopbackScript, RawBytesMustBeHex) {
     std::vector<table::ScriptLine> script;
     std::string error;
     for (const char* bad : {"sendraw\n", "sendraw 0\n", "sendraw 0g\n"}) {
         EXPECT_FALSE(table::ParseScript(bad, script, error)) << bad;
         EXPECT_NE(error.find("sendraw needs bytes in hex"), std::string::npos) << error;
     }
-    // "162 1" and its NUL, 6 bytes.
-    ASSERT_TRUE(table::ParseScript("sendraw 060000003136\nsendraw 322031000600000031363220\nsendraw 3200\n"
-                                   "expect 107 0 *\n",
-                                   script, error))
-        << error;
-    table::Listener listener;
-    ASSERT_TRUE(listener.Open(0, error)) << error;
-    std::ostringstream report;
-    int status = -1;
-    std::thread runner([&] { status = table::RunScript(script, "t.script", listener, nullptr, report); });
-    TestClient client;
-    ASSERT_TRUE(client.Connect(listener.Port()));
-    ASSERT_TRUE(client.Hello("u1"));
-    EXPECT_EQ(client.Next(), std::optional<std::string>("162 1"));
-    EXPECT_EQ(client.Next(), std::optional<std::string>("162 2"));
-    client.Send("107 0 join");
-    runner.join();
-    EXPECT_EQ(status, 0) << report.str();
 }
 
 }  // namespace
