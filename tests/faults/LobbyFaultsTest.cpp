@@ -51,7 +51,7 @@ TEST_F(LobbyFaults, GoneMidHand) {
 // more and plays on. (Asking every slot of every record froze it far longer than the table
 // gives a client for its deal.)
 TEST_F(LobbyFaults, HungMidGame) {
-    ASSERT_TRUE(StartTable({"--computers", "3", "--seed", "5", "--start-timeout", "30000"}));
+    ASSERT_TRUE(StartTable({"--computers", "3", "--seed", "5"}));
     Options o;
     o.lobby = {"--hang-on", "30"};
     o.lobbyHangs = true;
