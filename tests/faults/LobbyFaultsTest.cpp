@@ -46,22 +46,36 @@ TEST_F(LobbyFaults, GoneMidHand) {
     }
 }
 
-// The lobby's window stops answering the emotion texts the client asks for at each player's
-// record: the first request runs out (the link's bound), the client asks that window nothing
-// more and plays on. (Asking every slot of every record froze it far longer than the table
-// gives a client for its deal.)
+// The lobby's windows stop answering in the middle of the game: at the emotion texts the
+// client asks for at each player's record, or at the table's command text it asks for at the
+// join. Each request runs out once (the link's bound), the client asks that window nothing
+// more where it would ask again, and plays on. (Asking every emotion slot of every record
+// froze it far longer than the table gives a client for its deal.)
 TEST_F(LobbyFaults, HungMidGame) {
-    ASSERT_TRUE(StartTable({"--computers", "3", "--seed", "5"}));
-    Options o;
-    o.lobby = {"--hang-on", "30"};
-    o.lobbyHangs = true;
-    const auto lines = Play("startup\nawait dealing 2000000\nlog dealt\nawait discard 2000000\nlog played on\nclose\n", o);
-    EXPECT_TRUE(Has(lines, "kova-lobby: request 30: not answering")) << testing::PrintToString(lines);
-    EXPECT_EQ(Count(lines, "lobby link: no answer in time"), 1) << testing::PrintToString(lines);
-    EXPECT_TRUE(Has(lines, "played on")) << testing::PrintToString(lines);
-    EXPECT_FALSE(Has(lines, "await")) << testing::PrintToString(lines);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "exit 0");
+    const struct {
+        const char* code;
+        int unanswered;  // requests that ran out
+    } cases[] = {
+        {"30", 1},
+        {"102", 2},  // the command text, then the first emotion text: both windows hang
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(StartTable({"--computers", "3", "--seed", "5"}));
+        Options o;
+        o.lobby = {"--hang-on", c.code};
+        o.lobbyHangs = true;
+        const auto lines =
+            Play("startup\nawait dealing 2000000\nlog dealt\nawait discard 2000000\nlog played on\nclose\n", o);
+        EXPECT_TRUE(Has(lines, std::string("kova-lobby: request ") + c.code + ": not answering"))
+            << testing::PrintToString(lines);
+        EXPECT_EQ(Count(lines, "lobby link: no answer in time"), c.unanswered) << testing::PrintToString(lines);
+        EXPECT_TRUE(Has(lines, "played on")) << testing::PrintToString(lines);
+        EXPECT_FALSE(Has(lines, "await")) << testing::PrintToString(lines);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "exit 0");
+        server.reset();
+    }
 }
 
 }  // namespace
