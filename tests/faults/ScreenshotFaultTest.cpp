@@ -16,10 +16,11 @@ using faults::HallRun;
 class ScreenshotFault : public HallRun {};
 
 TEST_F(ScreenshotFault, DiskFullLeavesNoHalfPicture) {
-    if (std::system("unshare -rm true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace can be made here";
-    ASSERT_TRUE(StartTable({"--computers", "0"}));
     ASSERT_EQ(::mkdir((root / "hall/Picture").c_str(), 0755), 0);
     testsupport::SetEnv pictures("KOVA_FAULTS_PICTURES", root / "hall/Picture");
+    if (std::system("unshare -rm sh -c 'mount -t tmpfs none \"$KOVA_FAULTS_PICTURES\"' 2>/dev/null") != 0)
+        GTEST_SKIP() << "no mount namespace with a tmpfs can be made here";
+    ASSERT_TRUE(StartTable({"--computers", "0"}));
     Options o;
     // The lobby and the game in the namespace, the picture folder a 64 KiB tmpfs there; what
     // the folder holds after the run is listed from inside.
