@@ -16,11 +16,13 @@ std::vector<HostileName> MakeHostileNames(const std::string& folder) {
         {"a name under a file", folder + "/empty.bmp/x.bmp", ReadResult::Missing},
         {"an empty file", folder + "/empty.bmp", ReadResult::Empty},
         {"an oversized file", folder + "/huge.bmp", ReadResult::TooLarge},
+        // Opens, even for root, but reading it fails (nothing is mapped at address 0).
+        {"a file whose reading fails", "/proc/self/mem", ReadResult::Unreadable},
     };
     ::mkdir(names[0].path.c_str(), 0755);
     WriteFile(folder + "/empty.bmp", std::string());
     WriteFile(folder + "/huge.bmp", std::string("BM"));
-    if (::truncate((folder + "/huge.bmp").c_str(), off_t(platform::kMaxWholeFile + 1)) != 0) names.pop_back();
+    if (::truncate((folder + "/huge.bmp").c_str(), off_t(platform::kMaxWholeFile + 1)) != 0) names.erase(names.end() - 2);
     if (::geteuid() != 0) {
         const std::string locked = folder + "/locked.bmp";
         WriteFile(locked, std::string("BM"));

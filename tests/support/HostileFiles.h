@@ -1,6 +1,6 @@
 // Names a user's machine may present where a file is expected, for the whole-file readers and
 // the loaders above them: a folder (also named in another letter case), a missing file, an
-// empty one, an unreadable one and one past the reader's size cap.
+// empty one, unreadable ones (no permission; reading fails) and one past the reader's size cap.
 #pragma once
 
 #include <string>
