@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "platform/Codepage.h"
 #include "platform/TextBig5.h"

@@ -50,13 +50,20 @@ Devices& TheDevices() {
     return *devices;
 }
 
-void LoadBitmapFile(Devices& d) {
+void LoadBitmapFile(Devices&) {
     int w = 0, h = 0;
     bool bmp = false;
-    auto s = cdx::DDLoadSizeBitmap(platform::PixelFormat::RGB565(), kName, &w, &h, 1, &bmp);
-    if (s) cdx::DDReLoadBitmap(s.get(), kName);
+    cdx::DDLoadSizeBitmap(platform::PixelFormat::RGB565(), kName, &w, &h, 1, &bmp);
+}
+
+void MakeSurfaceOfFile(Devices& d) {
     cdx::CDXSurface surface;
     surface.Create(d.Screen(), kName, 1);
+}
+
+void ReloadBitmap(Devices& d) {
+    cdx::CDXSurface surface(d.Screen(), 8, 8, 1);
+    if (surface.GetDDS()) cdx::DDReLoadBitmap(surface.GetDDS(), kName);
 }
 
 void LoadAnyImage(Devices& d) {
@@ -88,7 +95,8 @@ void OpenArchive(Devices&) {
 }
 
 using Loader = void (*)(Devices&);
-constexpr Loader kLoaders[] = {LoadBitmapFile, LoadAnyImage, LoadPalette, LoadPsd, LoadWave, OpenArchive};
+constexpr Loader kLoaders[] = {LoadBitmapFile, LoadAnyImage, LoadPalette, LoadPsd,
+                               LoadWave,       OpenArchive,  MakeSurfaceOfFile, ReloadBitmap};
 constexpr size_t kLoaderCount = sizeof kLoaders / sizeof kLoaders[0];
 
 }  // namespace
