@@ -84,6 +84,7 @@ ReadResult ReadLimited(int fd, uint64_t sizeHint, uint64_t maxSize, Bytes& out) 
 template <typename Bytes>
 ReadResult ReadInto(const std::string& path, Bytes& out, uint64_t maxSize) {
     if (path.empty()) return ReadResult::Missing;
+    maxSize = std::min<uint64_t>(maxSize, SIZE_MAX / 2);  // the buffer holds a byte past the cap
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return OpenError(errno);
     struct stat st;

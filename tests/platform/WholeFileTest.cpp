@@ -37,6 +37,11 @@ TEST(WholeFileReader, SaysWhyAFileCannotBeRead) {
     // A file whose size says nothing is held to the cap while it is read.
     EXPECT_EQ(ReadFileBytes("/dev/zero", text, 100000), ReadResult::TooLarge);
     EXPECT_EQ(text, "0123456789");
+    // ... and read whole when it ends below the cap, whatever the cap.
+    for (uint64_t cap : {uint64_t(1) << 20, UINT64_MAX}) {
+        EXPECT_EQ(ReadFileBytes("/proc/self/status", text, cap), ReadResult::Ok);
+        EXPECT_NE(text.find("\nPid:"), std::string::npos);
+    }
 }
 
 TEST(WholeFileReader, LoadersTakeTheirFailurePath) {
