@@ -8,7 +8,7 @@
 namespace platform {
 
 // In ImageStb.cpp.
-BitmapError DecodeWithStb(const uint8_t* data, size_t size, Bitmap* out);
+BitmapError DecodeWithStb(const uint8_t* data, size_t size, Bitmap* out, int64_t maxPixels);
 
 namespace {
 
@@ -45,7 +45,11 @@ struct Channel {
     }
 };
 
-BitmapError DecodeInfo(const uint8_t* data, size_t size, size_t info, const size_t* fileBitsOffset, Bitmap* out) {
+// The smaller of a decoder's own pixel limit and a caller's (0: none).
+int64_t PixelLimit(int64_t own, int64_t asked) { return asked > 0 && asked < own ? asked : own; }
+
+BitmapError DecodeInfo(const uint8_t* data, size_t size, size_t info, const size_t* fileBitsOffset, Bitmap* out,
+                       int64_t maxPixels = 0) {
     if (size < info + 40) return BitmapError::Truncated;
     const uint8_t* h = data + info;
     const uint32_t headerSize = U32(h);
@@ -58,7 +62,8 @@ BitmapError DecodeInfo(const uint8_t* data, size_t size, size_t info, const size
     const uint32_t compression = U32(h + 16);
     const uint32_t clrUsed = U32(h + 32);
     const int64_t height = rawHeight < 0 ? -int64_t(rawHeight) : rawHeight;
-    if (!SurfaceSizeFits(width, height) || int64_t(width) * height > kMaxPixels || planes != 1)
+    if (!SurfaceSizeFits(width, height) || int64_t(width) * height > PixelLimit(kMaxPixels, maxPixels) ||
+        planes != 1)
         return BitmapError::BadHeader;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return BitmapError::Unsupported;
@@ -151,17 +156,19 @@ struct Converter {
     }
 };
 
-}  // namespace
-
-BitmapError DecodeBmpFile(const uint8_t* data, size_t size, Bitmap* out) {
+BitmapError BmpFile(const uint8_t* data, size_t size, Bitmap* out, int64_t maxPixels) {
     if (!data || size < 14) return BitmapError::Truncated;
     if (data[0] != 'B' || data[1] != 'M') return BitmapError::BadSignature;
     const size_t offBits = U32(data + 10);
     Bitmap bmp;
-    BitmapError e = DecodeInfo(data, size, 14, &offBits, &bmp);
+    BitmapError e = DecodeInfo(data, size, 14, &offBits, &bmp, maxPixels);
     if (e == BitmapError::None) *out = std::move(bmp);
     return e;
 }
+
+}  // namespace
+
+BitmapError DecodeBmpFile(const uint8_t* data, size_t size, Bitmap* out) { return BmpFile(data, size, out, 0); }
 
 BitmapError DecodePackedDib(const uint8_t* data, size_t size, Bitmap* out) {
     if (!data) return BitmapError::Truncated;
@@ -171,10 +178,10 @@ BitmapError DecodePackedDib(const uint8_t* data, size_t size, Bitmap* out) {
     return e;
 }
 
-BitmapError DecodeImage(const uint8_t* data, size_t size, Bitmap* out) {
+BitmapError DecodeImage(const uint8_t* data, size_t size, Bitmap* out, int64_t maxPixels) {
     if (!data || size == 0) return BitmapError::Truncated;
-    if (size >= 2 && data[0] == 'B' && data[1] == 'M') return DecodeBmpFile(data, size, out);
-    return DecodeWithStb(data, size, out);
+    if (size >= 2 && data[0] == 'B' && data[1] == 'M') return BmpFile(data, size, out, maxPixels);
+    return DecodeWithStb(data, size, out, maxPixels);
 }
 
 BitmapError LoadImageFile(const std::string& path, Bitmap* out) {

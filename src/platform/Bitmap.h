@@ -38,8 +38,10 @@ struct Bitmap {
 BitmapError DecodeBmpFile(const uint8_t* data, size_t size, Bitmap* out);
 // A packed DIB: BITMAPINFOHEADER, colour table (or BI_BITFIELDS masks), then the bits.
 BitmapError DecodePackedDib(const uint8_t* data, size_t size, Bitmap* out);
-// Any format this layer reads: a bitmap file image, else PNG, JPEG, GIF or TGA.
-BitmapError DecodeImage(const uint8_t* data, size_t size, Bitmap* out);
+// Any format this layer reads: a bitmap file image, else PNG, JPEG, GIF or TGA. maxPixels, when
+// above 0, bounds width x height below the decoders' own limits: a header past it is BadHeader,
+// refused before anything is decoded.
+BitmapError DecodeImage(const uint8_t* data, size_t size, Bitmap* out, int64_t maxPixels = 0);
 // Reads a native path and decodes it with DecodeImage.
 BitmapError LoadImageFile(const std::string& path, Bitmap* out);
 

@@ -84,18 +84,19 @@ BitmapError CheckJpegTables(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-BitmapError DecodeWithStb(const uint8_t* data, size_t size, Bitmap* out) {
+BitmapError DecodeWithStb(const uint8_t* data, size_t size, Bitmap* out, int64_t maxPixels) {
     if (size > size_t(INT32_MAX)) return BitmapError::Unsupported;
     if (BitmapError e = CheckPngChunks(data, size); e != BitmapError::None) return e;
     if (BitmapError e = CheckJpegTables(data, size); e != BitmapError::None) return e;
     int w = 0, h = 0, n = 0;
     // Pictures of this system are screen-sized; a header that asks for more is refused before
     // anything is allocated for it.
+    const int64_t limit = maxPixels > 0 && maxPixels < kMaxStbPixels ? maxPixels : kMaxStbPixels;
     if (!stbi_info_from_memory(data, int(size), &w, &h, &n)) return BitmapError::BadSignature;
-    if (!SurfaceSizeFits(w, h) || int64_t(w) * h > kMaxStbPixels) return BitmapError::BadHeader;
+    if (!SurfaceSizeFits(w, h) || int64_t(w) * h > limit) return BitmapError::BadHeader;
     stbi_uc* px = stbi_load_from_memory(data, int(size), &w, &h, &n, 3);
     if (!px) return BitmapError::BadSignature;
-    if (!SurfaceSizeFits(w, h) || int64_t(w) * h > kMaxStbPixels) {
+    if (!SurfaceSizeFits(w, h) || int64_t(w) * h > limit) {
         stbi_image_free(px);
         return BitmapError::BadHeader;
     }

@@ -309,6 +309,12 @@ TEST(Bitmap, NoPictureWiderOrHigherThanASurfaceMayBe) {
     const auto wide = BlackPicture("bmp", 32768, 2048);
     Bitmap b;
     EXPECT_EQ(DecodeImage(wide.data(), wide.size(), &b), BitmapError::BadHeader);
+    // A caller's smaller bound on the area, for every format.
+    for (const char* format : {"bmp", "png", "tga"}) {
+        const auto file = BlackPicture(format, 300, 200);
+        EXPECT_EQ(DecodeImage(file.data(), file.size(), &b, 300 * 200), BitmapError::None) << format;
+        EXPECT_EQ(DecodeImage(file.data(), file.size(), &b, 300 * 200 - 1), BitmapError::BadHeader) << format;
+    }
     // A surface asked for past the limit is empty.
     EXPECT_TRUE(Surface(kMaxSurfaceSide + 1, 1, PixelFormat::RGB565()).Empty());
     EXPECT_TRUE(Surface(1, 32768, PixelFormat::XRGB8888()).Empty());
