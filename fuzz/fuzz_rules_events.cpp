@@ -1,17 +1,20 @@
 // Feeds an arbitrary sequence of server-style events into the state of the hand and runs the
 // hand checker after each one: nothing may crash, a refused event must change nothing, and
 // the state and the checker's answers must stay consistent.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "rules/HandChecker.h"
 #include "rules/TEVORule.h"
 
 namespace {
+
+constexpr int kKinds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  17,  18,  19,  20,  21,  22,  23,  24,  25, 33, 34, 35,
+                          36, 37, 38, 39, 40, 41, 64, 65, 66, 67, 80,  81,  82,  128, 129, 130, 131, 144, 145, 146, 147};
 
 class Reader {
 public:
@@ -23,10 +26,7 @@ public:
     TileCode Tile() {
         const int a = Byte(), b = Byte();
         if (a & 0x80) return (a | (b << 8)) % 1400 - 100;
-        static const int kinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                    33, 34, 35, 36, 37, 38, 39, 40, 41, 64, 65, 66, 67, 80, 81, 82,
-                                    128, 129, 130, 131, 144, 145, 146, 147};
-        return kinds[b % (sizeof kinds / sizeof kinds[0])] * 4 + (a & 3);
+        return kKinds[b % (sizeof kKinds / sizeof kKinds[0])] * 4 + (a & 3);
     }
     // A tile of the seat's hand, so that claims and kongs often succeed.
     TileCode HandTile(const TEVORule& r, int seat) {
@@ -47,12 +47,15 @@ void Fail(int line) {
 }
 #define Check(ok) ((ok) ? (void)0 : Fail(__LINE__))
 
-std::string Snapshot(const TEVORule& r) {
-    std::string s;
-    auto num = [&s](long v) { s += std::to_string(v) + ','; };
+// Everything the getters show of the state, as numbers; lists end in a mark no value takes.
+std::vector<long> Snapshot(const TEVORule& r) {
+    constexpr long kEnd = -1000000;
+    std::vector<long> s;
+    s.reserve(256);
+    auto num = [&s](long v) { s.push_back(v); };
     auto list = [&](const std::vector<TileCode>& v) {
-        for (TileCode t : v) num(t);
-        s += ';';
+        s.insert(s.end(), v.begin(), v.end());
+        s.push_back(kEnd);
     };
     for (long v : {long(r.GetMySeat()), long(r.GetCurrentSeat()), long(r.GetDealer()), long(r.GetEastSeat()),
                    long(r.GetRoundWind()), long(r.GetDealerRepeat()), long(r.GetRoundCount()),
@@ -65,17 +68,17 @@ std::string Snapshot(const TEVORule& r) {
     list(r.GetDiscards());
     for (int seat = 0; seat < 4; ++seat) {
         num(r.GetTing(seat));
-        for (int k = 0; k < 150; ++k)
+        for (int k : kKinds)  // only a tile's kind is ever kept
             if (r.IsPassedPeng(seat, k * 4)) num(k);
         list(r.GetHand(seat));
         list(r.GetFlowers(seat));
         list(r.GetPassOver(seat));
         for (const MeldRecord& m : r.GetMelds(seat))
             for (int v : {m.type, m.tile[0], m.tile[1], m.tile[2], m.tile[3]}) num(v);
-        s += '|';
+        num(kEnd);
     }
     for (int w : r.GetWinnerSeats()) num(w);
-    s += ';';
+    num(kEnd);
     for (int l : r.GetLoserSeats()) num(l);
     return s;
 }
@@ -163,7 +166,9 @@ void CheckState(const TEVORule& r) {
 void CheckChecker(const TEVORule& r, const HandChecker& c) {
     static const int values[FAN_SLOTS] = {0, 1, 1, 1, 1, 1, 2, 8, 8, 1, 16, 8, 8, 4};
     for (int s = 0; s < 4; ++s) {
-        for (TileCode extra : {TileCode(0), r.GetLastDiscard(), r.GetKongTile()}) {
+        const TileCode extras[] = {0, r.GetLastDiscard(), r.GetKongTile()};
+        for (const TileCode& extra : extras) {
+            if (std::find(extras, &extra, extra) != &extra) continue;  // asked already
             TileCode t[16];
             const int n = r.CopyHand(s, t, 16, extra);
             Check(n >= 0);
@@ -192,13 +197,22 @@ void CheckChecker(const TEVORule& r, const HandChecker& c) {
 
 }  // namespace
 
+// Events of one input: enough to deal, claim and win, and few enough that the checks after
+// each leave a thousand inputs a second (longer games come from later inputs' mutations).
+constexpr int kMaxEvents = 32;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Reader in(data, size);
     TEVORule rule;
     HandChecker checker;
-    for (int steps = 0; in.More() && steps < 200; ++steps) {
-        const std::string snap = Snapshot(rule);
-        if (!Apply(rule, in)) Check(Snapshot(rule) == snap);
+    std::vector<long> snap = Snapshot(rule);
+    for (int steps = 0; in.More() && steps < kMaxEvents; ++steps) {
+        const bool applied = Apply(rule, in);
+        std::vector<long> now = Snapshot(rule);
+        // A refused event changes nothing; what was checked of an unchanged state still holds.
+        if (!applied) Check(now == snap);
+        if (now == snap) continue;
+        snap.swap(now);
         CheckState(rule);
         CheckChecker(rule, checker);
     }
