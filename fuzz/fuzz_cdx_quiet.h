@@ -28,8 +28,11 @@ class WorkDirectory {
 public:
     WorkDirectory() {
         platform::InstallMessageBoxes(&m_boxes);
-        char tmpl[] = "/tmp/kova_fuzz_cdx_XXXXXX";
-        m_path = ::mkdtemp(tmpl) ? tmpl : "";
+        // In memory where the machine has it: every input is written to a file, and a disk's
+        // truncation and write-back cost more than the rest of the input's run.
+        std::string tmpl = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        tmpl += "/kova_fuzz_cdx_XXXXXX";
+        m_path = ::mkdtemp(&tmpl[0]) ? tmpl : "";
     }
     ~WorkDirectory() {
         if (m_path.empty()) return;
