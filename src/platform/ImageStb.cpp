@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/Bitmap.h"
+#include "platform/JpegTables.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -53,31 +54,6 @@ BitmapError CheckPngChunks(const uint8_t* data, size_t size) {
         }
         if (std::memcmp(type, "IEND", 4) == 0) return BitmapError::None;
         at += 12 + size_t(length);
-    }
-    return BitmapError::None;
-}
-
-// stb_image takes the 16 code counts of a JPEG Huffman table without checking that they add
-// up to at most 256, the size of the table it copies the codes into, and so writes past it.
-// Every table stb could read is checked as it reads it: each FF C4 marker's segment, with
-// bytes past the end read as 0, in a file that starts as it takes a JPEG to start (FF, any
-// number of fill bytes FF, then D8).
-BitmapError CheckJpegTables(const uint8_t* data, size_t size) {
-    size_t start = 0;
-    while (start < size && data[start] == 0xFF) ++start;
-    if (start == 0 || start == size || data[start] != 0xD8) return BitmapError::None;
-    auto at = [&](size_t i) -> unsigned { return i < size ? data[i] : 0; };
-    for (size_t marker = 2; marker + 1 < size; ++marker) {
-        if (data[marker] != 0xFF || data[marker + 1] != 0xC4) continue;
-        size_t p = marker + 2;
-        long left = long(at(p) << 8 | at(p + 1)) - 2;
-        for (p += 2; left > 0 && p < size;) {
-            unsigned codes = 0;
-            for (size_t i = 1; i <= 16; ++i) codes += at(p + i);
-            if (codes > 256) return BitmapError::BadHeader;
-            p += 17 + codes;
-            left -= long(17 + codes);
-        }
     }
     return BitmapError::None;
 }

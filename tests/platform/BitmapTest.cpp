@@ -186,28 +186,75 @@ TEST(Bitmap, OtherFormatsThroughTheImageLibrary) {
     huge[idat] = 0x49, huge[idat + 1] = 0x44, huge[idat + 2] = 0x41, huge[idat + 3] = 0x00;
     EXPECT_EQ(DecodeImage(huge.data(), huge.size(), &b), BitmapError::Truncated);
 
-    // A JPEG Huffman table whose code counts add up past 256 is refused before the image
-    // library copies that many codes into its table of 256; one within it goes on to the
-    // library, which finds no frame after it.
-    struct JpegCase {
-        uint8_t fill, count15, count16;
+}
+
+namespace {
+
+// JPEG files put together from their segments: a marker, its length and its body.
+using Bytes = std::vector<uint8_t>;
+Bytes Segment(uint8_t marker, const Bytes& body) {
+    Bytes out{0xFF, marker, uint8_t((body.size() + 2) >> 8), uint8_t(body.size() + 2)};
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+// One Huffman table (class 0 DC, 1 AC) with `codes` codes of 1 bit, then `more` of 16 bits.
+Bytes HuffmanTable(uint8_t tableClass, uint8_t codes = 1, unsigned more = 0) {
+    Bytes body{uint8_t(tableClass << 4)};
+    body.push_back(codes);
+    body.resize(body.size() + 14, 0);
+    body.push_back(uint8_t(more > 255 ? 255 : more));
+    if (more > 255) body[15] = uint8_t(more - 255);  // the 15-bit count takes the rest
+    body.resize(body.size() + codes + more, 0);
+    return Segment(0xC4, body);
+}
+// 8 x 8, one component on quantisation table 0 and Huffman tables 0.
+Bytes Frame(uint8_t marker) { return Segment(marker, {8, 0, 8, 0, 8, 1, 1, 0x11, 0}); }
+Bytes Scan(uint8_t start, uint8_t end, uint8_t approximation) {
+    Bytes scan = Segment(0xDA, {1, 1, 0x00, start, end, approximation});
+    scan.push_back(0x00);  // the one block: a DC difference of 0, then the end of the block
+    return scan;
+}
+Bytes Jpeg(std::initializer_list<Bytes> segments, size_t fill = 0) {
+    Bytes out(fill + 1, 0xFF);
+    out.push_back(0xD8);
+    Bytes quantisation(65, 1);
+    quantisation[0] = 0;  // table 0, 8-bit values
+    const Bytes tables = Segment(0xDB, quantisation);
+    out.insert(out.end(), tables.begin(), tables.end());
+    for (const Bytes& s : segments) out.insert(out.end(), s.begin(), s.end());
+    for (uint8_t v : {0xFF, 0xD9}) out.push_back(v);
+    return out;
+}
+
+}  // namespace
+
+TEST(Bitmap, JpegHuffmanTablesAreCheckedBeforeTheImageLibraryTrustsThem) {
+    // The image library copies a table's codes into room for 256 whatever its counts add up
+    // to, and decodes a scan with a table the file never defined from whatever memory it
+    // got: both are refused before it reads the file.
+    struct Case {
+        const char* what;
+        Bytes file;
         BitmapError expected;
-    } jpegCases[] = {
-        {0, 2, 160, BitmapError::BadSignature},  // 162 codes, as in the usual AC tables
-        {0, 0xFF, 0xFF, BitmapError::BadHeader},
-        {3, 0xFF, 0xFF, BitmapError::BadHeader},  // fill bytes before the start marker
+    } cases[] = {
+        {"a baseline picture", Jpeg({Frame(0xC0), HuffmanTable(0), HuffmanTable(1), Scan(0, 63, 0)}), BitmapError::None},
+        {"a table of 162 codes", Jpeg({HuffmanTable(1, 2, 160)}), BitmapError::BadSignature},  // no frame
+        {"a table of 510 codes", Jpeg({HuffmanTable(1, 0, 510)}), BitmapError::BadHeader},
+        {"the same after fill bytes", Jpeg({HuffmanTable(1, 0, 510)}, 3), BitmapError::BadHeader},
+        {"a baseline scan without its AC table", Jpeg({Frame(0xC0), HuffmanTable(0), Scan(0, 63, 0)}),
+         BitmapError::BadHeader},
+        {"a baseline scan without its DC table", Jpeg({Frame(0xC0), HuffmanTable(1), Scan(0, 63, 0)}),
+         BitmapError::BadHeader},
+        {"a table defined only after the scan", Jpeg({Frame(0xC0), HuffmanTable(0), Scan(0, 63, 0), HuffmanTable(1)}),
+         BitmapError::BadHeader},
+        {"a progressive DC scan needs no AC table", Jpeg({Frame(0xC2), HuffmanTable(0), Scan(0, 0, 0)}),
+         BitmapError::None},
+        {"a progressive AC scan without its AC table",
+         Jpeg({Frame(0xC2), HuffmanTable(0), Scan(0, 0, 0), Scan(1, 63, 0)}), BitmapError::BadHeader},
     };
-    for (const JpegCase& c : jpegCases) {
-        std::vector<uint8_t> jpg(c.fill + 1, 0xFF);
-        const unsigned codes = c.count15 + c.count16;
-        const unsigned length = 2 + 17 + codes;
-        for (unsigned v : {0xD8u, 0xFFu, 0xC4u, length >> 8, length & 0xFF, 0x10u}) jpg.push_back(uint8_t(v));
-        jpg.resize(jpg.size() + 14, 0);
-        jpg.push_back(c.count15);
-        jpg.push_back(c.count16);
-        jpg.resize(jpg.size() + codes, 1);
-        for (uint8_t v : {0xFF, 0xD9}) jpg.push_back(v);
-        EXPECT_EQ(DecodeImage(jpg.data(), jpg.size(), &b), c.expected) << int(c.count16) << " fill " << int(c.fill);
+    for (const Case& c : cases) {
+        Bitmap b;
+        EXPECT_EQ(DecodeImage(c.file.data(), c.file.size(), &b), c.expected) << c.what;
     }
 }
 
