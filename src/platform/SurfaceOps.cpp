@@ -181,6 +181,23 @@ bool Copy(const Surface& src, const RECT& srcRect, Surface& dst, int x, int y, c
     return Blit(src, srcRect, dst, x, y, false, 0, clip);
 }
 
+bool CopyChangedRows(const Surface& src, Surface& dst, int* first, int* last) {
+    if (src.Empty() || src.Width() != dst.Width() || src.Height() != dst.Height() || src.Format() != dst.Format())
+        return false;
+    const size_t bytes = size_t(src.Width()) * size_t(src.Format().BytesPerPixel());
+    int top = -1, bottom = -1;
+    for (int y = 0; y < src.Height(); ++y) {
+        if (std::memcmp(src.Row(y), dst.Row(y), bytes) == 0) continue;
+        std::memcpy(dst.Row(y), src.Row(y), bytes);
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    if (top < 0) return false;
+    if (first) *first = top;
+    if (last) *last = bottom;
+    return true;
+}
+
 bool CopyKeyed(const Surface& src, const RECT& srcRect, Surface& dst, int x, int y, uint32_t key,
                const RECT* clip) {
     return Blit(src, srcRect, dst, x, y, true, key, clip);

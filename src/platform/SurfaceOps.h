@@ -52,6 +52,12 @@ void PutPixel(Surface& s, int x, int y, uint32_t pixel);
 // channel: pure green gives 0x07E0 at 16 bits and 0x03E0 at 15.
 uint32_t MatchColor(COLORREF colour, const PixelFormat& format);
 
+// Brings dst up to date with src (same size and format) by copying only the rows that
+// differ; false when nothing differed or the surfaces do not match. *first and *last get
+// the band of rows that changed. A display that keeps its last frame uses it to skip the
+// upload of an unchanged frame, and to upload only the band of one that changed.
+bool CopyChangedRows(const Surface& src, Surface& dst, int* first = nullptr, int* last = nullptr);
+
 // Intersection of two rectangles; false when empty.
 bool IntersectRect(const RECT& a, const RECT& b, RECT* out);
 

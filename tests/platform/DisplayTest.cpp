@@ -33,3 +33,18 @@ TEST(HeadlessDisplay, PresentsStretchedOrOneToOneAndKeepsTheFrame) {
     d.SetFailOpen(true);
     EXPECT_FALSE(d.Open("Kova", 800, 600));
 }
+
+TEST(HeadlessDisplay, AFrameOfTheClientSizeIsKeptAsPresentedEachTime) {
+    HeadlessDisplay d;
+    ASSERT_TRUE(d.Open("Kova", 3, 3));
+    Surface a(3, 3, d.Format()), b(3, 3, d.Format());
+    Fill(a, nullptr, 0x112233);
+    Fill(b, nullptr, 0x112233);
+    PutPixel(b, 1, 2, 0x445566);
+    for (const Surface* s : {&a, &a, &b, &a}) {
+        ASSERT_TRUE(d.Present(*s, PresentMode::Stretch, false));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x) ASSERT_EQ(GetPixel(d.Frame(), x, y), GetPixel(*s, x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(d.PresentCount(), 4);
+}

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/SurfaceOps.h"
 
@@ -188,4 +189,36 @@ TEST(SurfaceOps, KeyedCopyOfLongRows) {
             }
         EXPECT_TRUE(PaddingIntact(dst));
     }
+}
+
+TEST(SurfaceOps, CopyChangedRowsCopiesTheDifferingBandOnly) {
+    struct Row {
+        const char* name;
+        std::vector<int> touched;  // rows of the source changed before the call
+        bool changed;
+        int first, last;
+    } cases[] = {
+        {"nothing", {}, false, -1, -1},
+        {"one row", {3}, true, 3, 3},
+        {"top and bottom", {0, 7}, true, 0, 7},
+        {"a middle band", {2, 4, 5}, true, 2, 5},
+    };
+    for (const PixelFormat& f : kFormats) {
+        for (const Row& c : cases) {
+            Surface src = Padded(5, 8, f, 3), dst = Padded(5, 8, f, 5);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 5; ++x) PutPixel(src, x, y, SrcValue(x, y, f)), PutPixel(dst, x, y, SrcValue(x, y, f));
+            for (int y : c.touched) PutPixel(src, 4, y, SrcValue(0, 0, f) ^ 1);
+            int first = -1, last = -1;
+            EXPECT_EQ(CopyChangedRows(src, dst, &first, &last), c.changed) << c.name << " " << f.bits;
+            EXPECT_EQ(first, c.first) << c.name;
+            EXPECT_EQ(last, c.last) << c.name;
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 5; ++x) ASSERT_EQ(GetPixel(dst, x, y), GetPixel(src, x, y)) << c.name << " " << x << "," << y;
+            EXPECT_TRUE(PaddingIntact(dst)) << c.name;
+        }
+    }
+    Surface a(4, 4, PixelFormat::RGB565()), b(4, 5, PixelFormat::RGB565()), c(4, 4, PixelFormat::XRGB8888());
+    EXPECT_FALSE(CopyChangedRows(a, b));  // sizes differ
+    EXPECT_FALSE(CopyChangedRows(a, c));  // formats differ
 }

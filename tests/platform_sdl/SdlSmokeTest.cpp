@@ -50,6 +50,15 @@ TEST_F(SdlDummy, WindowPresentsAndReadsBack) {
     ASSERT_TRUE(d.ReadBack(&read));
     EXPECT_EQ(GetPixel(read, 10, 10) & 0xF8F8F8, 0xF80000u);
     EXPECT_EQ(GetPixel(read, 700, 10) & 0xFFFFFF, 0u);
+    // The same frame again, then one with a band of rows changed: the window shows each.
+    ASSERT_TRUE(d.Present(back, PresentMode::Stretch, false));
+    RECT band{600, 200, 800, 260};
+    Fill(back, &band, 0x001F);
+    ASSERT_TRUE(d.Present(back, PresentMode::Stretch, false));
+    ASSERT_TRUE(d.ReadBack(&read));
+    EXPECT_EQ(GetPixel(read, 10, 10) & 0xF8F8F8, 0xF80000u);
+    EXPECT_EQ(GetPixel(read, 700, 230) & 0xF8F8F8, 0x0000F8u);
+    EXPECT_EQ(GetPixel(read, 700, 300) & 0xFFFFFF, 0u);
     d.ShowCursor(false);
     EXPECT_FALSE(d.CursorVisible());
     d.Close();
@@ -163,4 +172,30 @@ TEST(SdlXvfb, PresentedFrameReadsBackInAnXServer) {
     const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' ") +
                             KOVA_XVFB_PROBE + " 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+}
+
+namespace {
+
+std::string Output(const std::string& cmd) {
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+}  // namespace
+
+// SDL's software renderer by default; a renderer the user names in the environment wins.
+TEST(SdlXvfb, TheSoftwareRendererUnlessTheUserNamesAnother) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string probe = std::string("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' ") +
+                              KOVA_XVFB_PROBE + " --renderer 2>&1";
+    const std::string byDefault = Output("env -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION " + probe);
+    EXPECT_EQ(byDefault.substr(0, byDefault.find('\n')), "software") << byDefault;
+    const std::string asked = Output("env SDL_RENDER_DRIVER=opengl " + probe);
+    if (asked.find("opengl no") != std::string::npos) GTEST_SKIP() << "no OpenGL in this X server";
+    EXPECT_EQ(asked.substr(0, asked.find('\n')), "opengl") << asked;
 }

@@ -2,6 +2,7 @@
 // and reads them back. Exit code 0 when every frame comes back as presented.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -51,13 +52,41 @@ int Check(int depth) {
     return bad ? 5 : 0;
 }
 
+// Prints the renderer the display took, then whether SDL can make an OpenGL renderer here.
+int Renderer() {
+    BundleOptions options;
+    options.sound = false;
+    auto bundle = sdl::MakeBundle(options);
+    if (!bundle->display.Open("Kova probe", 800, 600)) return std::printf("open failed: %s\n", SDL_GetError()), 2;
+    std::printf("%s\n", bundle->display.RendererName().c_str());
+    bundle->display.Close();
+    bool gl = false;
+    for (int i = 0; i < SDL_GetNumRenderDrivers() && !gl; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::strcmp(info.name, "opengl") != 0) continue;
+        SDL_Window* w = SDL_CreateWindow("gl", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+        SDL_Renderer* r = w ? SDL_CreateRenderer(w, i, 0) : nullptr;
+        gl = r != nullptr;
+        if (r) SDL_DestroyRenderer(r);
+        if (w) SDL_DestroyWindow(w);
+    }
+    std::printf("opengl %s\n", gl ? "yes" : "no");
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+// With --renderer: the renderer check above; otherwise the frames at every depth.
+int main(int argc, char** argv) {
     Runtime runtime;
     setenv("SDL_VIDEODRIVER", "x11", 1);
     // One connection to the server for every depth.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::printf("no X server: %s\n", SDL_GetError()), 1;
+    if (argc > 1 && std::strcmp(argv[1], "--renderer") == 0) {
+        const int rc = Renderer();
+        SDL_Quit();
+        return rc;
+    }
     for (int depth : {32, 24, 16, 15})
         if (int rc = Check(depth)) return rc;
     std::printf("frames read back as presented\n");

@@ -27,7 +27,11 @@ bool HeadlessDisplay::Present(const Surface& backBuffer, PresentMode mode, bool 
     if (mode == PresentMode::OneToOne && (backBuffer.Width() < m_client.cx || backBuffer.Height() < m_client.cy))
         Fill(m_frame, nullptr, 0);
     const RECT all{0, 0, backBuffer.Width(), backBuffer.Height()};
-    if (mode == PresentMode::Stretch)
+    const bool sameSize = backBuffer.Width() == m_client.cx && backBuffer.Height() == m_client.cy;
+    // An idle table presents the same frame thirty times a second: only changed rows are copied.
+    if (sameSize)
+        CopyChangedRows(backBuffer, m_frame);
+    else if (mode == PresentMode::Stretch)
         Stretch(backBuffer, all, m_frame, RECT{0, 0, m_client.cx, m_client.cy});
     else
         Copy(backBuffer, all, m_frame, 0, 0);

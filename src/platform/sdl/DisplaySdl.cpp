@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/Codepage.h"
+#include "platform/SurfaceOps.h"
 
 namespace platform {
 namespace {
@@ -28,6 +29,18 @@ bool ShowsNothing() {
     return !asked || std::strcmp(asked, driver) != 0;
 }
 
+// SDL's own software renderer unless the user names another (SDL_RENDER_DRIVER,
+// SDL_FRAMEBUFFER_ACCELERATION in the environment win over these defaults). The display is one
+// 800x600 picture copied to the window thirty times a second, which the software path does
+// in one copy; SDL's default GL renderer does no better with a graphics driver, and where
+// there is none (virtual machines, Xvfb) Mesa's software OpenGL costs an idle client about
+// three times the CPU, a dozen threads and 90 MB more. Without the framebuffer hint SDL would
+// put even the software renderer's window surface on a GL texture.
+void PreferSoftwareRendering() {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
 }  // namespace
 
 SdlDisplay::SdlDisplay(int depth) : m_depth(depth == 15 || depth == 16 || depth == 24 ? depth : 32) {}
@@ -48,6 +61,7 @@ bool SdlDisplay::Open(const std::string& titleBig5, int clientWidth, int clientH
     m_window = SDL_CreateWindow(Cp950ToUtf8(titleBig5).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 clientWidth, clientHeight, SDL_WINDOW_HIDDEN);
     if (!m_window) return false;
+    PreferSoftwareRendering();
     m_renderer = SDL_CreateRenderer(m_window, -1, 0);
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_renderer) {
@@ -56,6 +70,7 @@ bool SdlDisplay::Open(const std::string& titleBig5, int clientWidth, int clientH
     }
     m_client = SIZE{clientWidth, clientHeight};
     m_vsync = false;
+    m_stale = true;
     SDL_StartTextInput();
     return true;
 }
@@ -68,6 +83,12 @@ void SdlDisplay::Close() {
     m_renderer = nullptr;
     m_window = nullptr;
     m_textureSize = SIZE{0, 0};
+    m_shown = Surface();
+}
+
+std::string SdlDisplay::RendererName() const {
+    SDL_RendererInfo info;
+    return m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 && info.name ? info.name : "";
 }
 
 void SdlDisplay::SetTitle(const std::string& titleBig5) {
@@ -101,13 +122,34 @@ bool SdlDisplay::Present(const Surface& backBuffer, PresentMode mode, bool waitV
                                       backBuffer.Width(), backBuffer.Height());
         if (!m_texture) return false;
         m_textureSize = SIZE{backBuffer.Width(), backBuffer.Height()};
+        m_shown = Surface();
     }
-    if (SDL_UpdateTexture(m_texture, nullptr, backBuffer.Pixels(), backBuffer.Pitch()) != 0) return false;
+    // The texture holds the last frame (m_shown): an unchanged frame is not uploaded nor shown
+    // again, a changed one uploads the band of rows that differ. The window is drawn again
+    // when it was exposed (Invalidate) or the way of showing changed.
+    int first = 0, last = backBuffer.Height() - 1;
+    bool changed = true;
+    if (m_shown.Empty()) {
+        m_shown = backBuffer;
+    } else {
+        changed = CopyChangedRows(backBuffer, m_shown, &first, &last);
+    }
+    if (changed) {
+        const SDL_Rect band{0, first, backBuffer.Width(), last - first + 1};
+        if (SDL_UpdateTexture(m_texture, &band, backBuffer.Row(first), backBuffer.Pitch()) != 0) {
+            m_shown = Surface();
+            return false;
+        }
+    }
     if (waitVBlank != m_vsync) {
         SDL_RenderSetVSync(m_renderer, waitVBlank ? 1 : 0);
         m_vsync = waitVBlank;
+        m_stale = true;
     }
+    if (mode != m_mode) m_stale = true;
+    if (!changed && !m_stale) return true;
     m_mode = mode;
+    m_stale = false;
     Draw();
     SDL_RenderPresent(m_renderer);
     return true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Display.h"
 
@@ -29,6 +30,12 @@ public:
     void ShowCursor(bool visible) override;
     bool CursorVisible() const override { return m_cursor; }
 
+    // The window must be drawn again at the next present even if the frame is unchanged
+    // (it was exposed, shown or resized).
+    void Invalidate() { m_stale = true; }
+    // The SDL renderer in use ("software", "opengl", ...); empty without a window.
+    std::string RendererName() const;
+
     // Reads the window's rendered pixels back as 32-bit XRGB (smoke tests).
     bool ReadBack(Surface* out) const;
     SDL_Window* Window() const { return m_window; }
@@ -42,6 +49,8 @@ private:
     SIZE m_textureSize{0, 0};
     bool m_cursor = true;
     bool m_vsync = false;
+    bool m_stale = true;  // the window needs drawing whatever the frame
+    Surface m_shown;      // the frame the texture holds
     SIZE m_client{0, 0};
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;

@@ -87,10 +87,25 @@ SdlInput::~SdlInput() {
     if (m_init) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
+namespace {
+
+// The queue asks for events on every idle pass (a thousand times a second); asking the X
+// server that often costs half a dozen system calls each. Events wait in the server at most
+// this long, far less than a frame; events already in SDL's queue are taken at once.
+constexpr Uint64 kPumpIntervalMs = 4;
+
+}  // namespace
+
 void SdlInput::Pump() {
+    const Uint64 now = SDL_GetTicks64();
+    if (!m_pumped || now - m_lastPump >= kPumpIntervalMs) {
+        SDL_PumpEvents();
+        m_lastPump = now;
+        m_pumped = true;
+    }
     const uint32_t window = m_display.WindowId();
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
+    while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (ev.type) {
         case SDL_QUIT: Feed(InputEvent::CloseBox()); break;
         case SDL_WINDOWEVENT:
@@ -98,6 +113,9 @@ void SdlInput::Pump() {
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Feed(InputEvent::Focus(true));
             else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Feed(InputEvent::Focus(false));
             else if (ev.window.event == SDL_WINDOWEVENT_CLOSE) Feed(InputEvent::CloseBox());
+            else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                     ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                m_display.Invalidate();
             break;
         case SDL_MOUSEMOTION:
             if (ev.motion.windowID == window) Feed(InputEvent::Move(ev.motion.x, ev.motion.y));

@@ -25,6 +25,8 @@ private:
     SdlDisplay& m_display;
     _SDL_Joystick* m_joystick = nullptr;
     bool m_init = false;
+    bool m_pumped = false;
+    uint64_t m_lastPump = 0;  // SDL ticks of the last ask for the window system's events
 };
 
 }  // namespace platform
