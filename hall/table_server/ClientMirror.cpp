@@ -192,6 +192,7 @@ void ClientMirror::OnMelds(const Message& m) {
         r.type = FieldInt(m, at++);
         const int tiles = r.type >= MELD_ANGANG && r.type <= MELD_BUGANG ? 4 : 3;
         for (int j = 0; j < tiles && at < m.count; ++j) r.tile[j] = FieldInt(m, at++);
+        if (r.type == MELD_CHI) r.tile[3] = std::min({r.tile[0], r.tile[1], r.tile[2]});  // as the client keeps it
         melds.push_back(r);
     }
 }

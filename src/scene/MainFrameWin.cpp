@@ -1,5 +1,6 @@
 // The end of a hand on screen: a ready hand declared, a win, the hands and melds the server
 // restates so that every hand can be shown, and a drawn hand.
+#include <algorithm>
 #include <cstdio>
 
 #include "foundation/TraceLog.h"
@@ -74,6 +75,8 @@ void CMainFrame::MenQian(int seat, int n, const int* records) {
         MeldRecord m;
         m.type = type;
         for (int i = 0; i < TilesOf(type); ++i) m.tile[i] = records[at + 1 + i];
+        // A chow keeps its lowest tile fourth, as the claim recorded it.
+        if (type == MELD_CHI) m.tile[3] = std::min({m.tile[0], m.tile[1], m.tile[2]});
         const bool hidden = type == MELD_ANGANG && m.tile[0] == HIDDEN_TILE;
         for (int i = 0; i < (type <= MELD_PENG ? 3 : 1); ++i)
             if (!hidden && !IsKnownKind(m.tile[i])) return SceneDrop("MenQian", "a tile without a face");

@@ -119,3 +119,22 @@ TEST(TableFlow, TheTableIsComparedWithTheStateOfTheHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The melds restated at a hand's end are the records the claims made: a chow keeps its
+// lowest tile fourth (it was left 0, so the state of the hand changed shape at the end).
+TEST(TableFlow, RestatedMeldsAreTheRecordsTheClaimsMade) {
+    SceneFrame t;
+    CMainFrame& f = *t.frame;
+    OpenHand(t);
+    t.FinishOpening();
+    using scenetest::Tile;
+    const int records[] = {MELD_CHI, Tile("5m"), Tile("4m"), Tile("6m"), MELD_PENG, Tile("F"), Tile("F", 1), Tile("F", 2)};
+    f.MenQian(1, 2, records);
+    const std::vector<MeldRecord> expected = {MeldRecord(MELD_CHI, Tile("5m"), Tile("4m"), Tile("6m"), Tile("4m")),
+                                              MeldRecord(MELD_PENG, Tile("F"), Tile("F", 1), Tile("F", 2))};
+    EXPECT_EQ(f.m_Rule.GetMelds(1), expected);
+}
+
+}  // namespace
