@@ -18,6 +18,8 @@ const char* const kUsage =
     "  --games N            end after N games (default: never)\n"
     "  --seed N             makes every shuffle and dice throw reproducible (default 1)\n"
     "  --log FILE           writes every message in and out, one line each, time-stamped\n"
+    "  --dump FILE          writes the state of every hand at its end (hands, melds, flowers,\n"
+    "                       river, wall count, money and score), for soak runs to compare\n"
     "  --players FILE       records: lines of 'uid nickname money character guild [medal ...]'\n"
     "  --items FILE         the item shop: lines of 'limit N' and 'item name id rate cost'\n"
     "  --fan-values FILE    fan values: 80 words, the score, then the 79 values\n"
@@ -123,6 +125,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
         if (!known) {
             if (a == "--log") o.logPath = v;
             else if (a == "--script") o.scriptPath = v;
+            else if (a == "--dump") o.dumpPath = v;
             else if (a == "--players") players = v;
             else if (a == "--items") items = v;
             else if (a == "--fan-values") values = v;

@@ -12,6 +12,7 @@ struct Options {
     int port = 7700;
     std::string logPath;
     std::string scriptPath;
+    std::string dumpPath;
     bool help = false;
     TableConfig config;
 };

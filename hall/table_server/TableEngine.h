@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/HandDump.h"
 #include "rules/TEVORule.h"
 #include "table_server/ClientMirror.h"
 #include "table_server/ComputerPlayer.h"
@@ -53,6 +54,8 @@ public:
     public:
         virtual ~Observer() = default;
         virtual void HandEnding(const TableEngine& table) = 0;
+        // After the hand's money message, when its state is final (soak dumps).
+        virtual void HandEnded(const TableEngine&) {}
     };
 
     struct HelloAnswer {
@@ -95,6 +98,9 @@ public:
     std::string SeatUid(int seat) const;
     bool Playing() const { return stage_ != Stage::Idle && stage_ != Stage::GameOver; }
     int Refusals() const { return refusals_; }
+    // The hand that ended last as the table showed it (hands, melds and flowers as revealed),
+    // with the river, the wall count and the cycle's money and score.
+    HandDump EndOfHand() const;
 
 private:
     struct Player {
@@ -319,6 +325,7 @@ private:
     int handMoney_[kSeats] = {}, handScore_[kSeats] = {};
     bool raised_ = false;      // this hand is played at the raised stake
     ClaimWindow claim_;
+    SeatTiles revealed_[kSeats];  // as the last hand's end showed them
 };
 
 }  // namespace table

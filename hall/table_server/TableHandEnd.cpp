@@ -42,6 +42,7 @@ void TableEngine::RevealHands(const std::vector<int>& winners, TileCode winning)
         o << s << static_cast<int>(hand.size());
         for (TileCode t : hand) o << t;
         Broadcast(o);
+        revealed_[s] = SeatTiles{hand, {}, seats_[s].tiles.flowers};
     }
     const bool robbed = !winners.empty() && claim_.kind == ClaimKind::AddedKong;
     for (int s = 0; s < kSeats; ++s) {
@@ -55,6 +56,7 @@ void TableEngine::RevealHands(const std::vector<int>& winners, TileCode winning)
             const int type = undone ? MELD_PENG : r.type;
             o << type;
             for (int i = 0; i < (type >= MELD_ANGANG ? 4 : 3); ++i) o << r.tile[i];
+            revealed_[s].melds.push_back(undone ? MeldRecord(MELD_PENG, r.tile[0], r.tile[1], r.tile[2]) : r);
         }
         Broadcast(o);
     }
@@ -124,6 +126,19 @@ void TableEngine::FinishHand() {
     unsigned humans = 0;
     HumansAt(&humans);
     SetWait(Stage::HandOver, humans, config_.timeouts.sheetMs);
+    if (observer_) observer_->HandEnded(*this);
+}
+
+HandDump TableEngine::EndOfHand() const {
+    HandDump d;
+    for (int s = 0; s < kSeats; ++s) {
+        d.seats[s] = revealed_[s];
+        d.money[s] = seats_[s].money;
+        d.score[s] = seats_[s].score;
+    }
+    d.river = river_;
+    d.wall = wall_.Shown();
+    return d;
 }
 
 // The dealer's rotation as every client computes it from its own state of the hand.

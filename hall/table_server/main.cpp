@@ -1,5 +1,6 @@
 // kova-table-server: the hall's table server stand-in (see --help).
 #include <csignal>
+#include <fstream>
 #include <iostream>
 
 #include "table_server/Options.h"
@@ -13,6 +14,22 @@ table::TableServer* g_server = nullptr;
 void OnSignal(int) {
     if (g_server) g_server->Stop();
 }
+
+// --dump: each hand's state at its end, appended as it ends.
+class HandDumpFile : public table::TableEngine::Observer {
+public:
+    bool Open(const std::string& path) {
+        file_.open(path, std::ios::out | std::ios::trunc);
+        return file_.is_open();
+    }
+    void HandEnding(const table::TableEngine&) override {}
+    void HandEnded(const table::TableEngine& t) override {
+        file_ << HandDumpText(t.EndOfHand(), t.HandsPlayed()) << std::flush;
+    }
+
+private:
+    std::ofstream file_;
+};
 
 int RunScriptMode(const table::Options& o, table::TrafficLog* log) {
     std::string text, error;
@@ -52,6 +69,14 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     if (!o.scriptPath.empty()) return RunScriptMode(o, logPtr);
     table::TableServer server(o.config, logPtr, std::cerr);
+    HandDumpFile dump;
+    if (!o.dumpPath.empty()) {
+        if (!dump.Open(o.dumpPath)) {
+            std::cerr << "kova-table-server: cannot write " << o.dumpPath << '\n';
+            return 2;
+        }
+        server.Engine().SetObserver(&dump);
+    }
     if (!server.Listen(o.port, error)) {
         std::cerr << "kova-table-server: " << error << '\n';
         return 2;

@@ -209,6 +209,7 @@ public:
         std::function<void(CMainFrame&)> LeaveSession;            // teardown: the binding deleted
         std::function<void(CMainFrame&)> DeleteTokenGraphics;     // teardown: the item list's graphics
         std::function<char*(CMainFrame&)> ZoneNameField;          // 1024 bytes (m_ParaServer's location)
+        std::function<void(CMainFrame&, int code)> ServerMessageHandled;  // after each one (soak dumps)
         // shop
         std::function<BOOL(CMainFrame&)> EscapeShopPopup;         // Escape: hides at most one popup
         std::function<BOOL(CMainFrame&)> TabShop;                 // Tab: token menu focus; TRUE when active

@@ -17,6 +17,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessBundle.h"
+#include "rules/HandDump.h"
 
 namespace {
 
@@ -33,14 +34,16 @@ const char kHelp[] =
     "headless only:\n"
     "  --real-time         real time instead of the driven clock (1 ms per idle pass)\n"
     "  --sound             a sound device mixing into memory\n"
-    "  --boxes LIST        the answers of the boxes in order: yes,no,ok,cancel\n";
+    "  --boxes LIST        the answers of the boxes in order: yes,no,ok,cancel\n"
+    "  --dump FILE         the state of every hand at its end (hands, melds, flowers, river,\n"
+    "                      wall count, money and score), as the table server's --dump writes it\n";
 
 struct Options {
     bool headless = false;
     bool realTime = false;
     bool sound = false;
     int depth = 32;
-    std::string script, transcript, boxes;
+    std::string script, transcript, boxes, dump;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o, bool& help) {
@@ -56,14 +59,27 @@ bool ParseOptions(int argc, char** argv, Options& o, bool& help) {
         else if (a == "--script" && value(v)) o.script = v;
         else if (a == "--transcript" && value(v)) o.transcript = v;
         else if (a == "--boxes" && value(v)) o.boxes = v;
+        else if (a == "--dump" && value(v)) o.dump = v;
         else return std::fprintf(stderr, "kova: unknown option %s\n(kova --help lists them)\n", a.c_str()), false;
     }
+    if (!o.dump.empty() && !o.headless) return std::fprintf(stderr, "kova: --dump is for --headless runs\n"), false;
     if (o.depth != 15 && o.depth != 16 && o.depth != 24 && o.depth != 32)
         return std::fprintf(stderr, "kova: --depth is 15, 16, 24 or 32\n"), false;
     return true;
 }
 
 std::atomic<platform::WindowId> g_frame{0};
+
+// --dump: the hand's state as the money message leaves it, appended hand by hand.
+void InstallHandDump(CMainFrame& frame, std::FILE* file) {
+    frame.m_Hooks.ServerMessageHandled = [file, hands = 0](CMainFrame& f, int code) mutable {
+        if (code != TEVOProtocol::SC_MONEY) return;
+        HandDump d = HandDumpOf(f.m_Rule);
+        for (int s = 0; s < TEVORule::SEATS; ++s) d.money[s] = f.m_nTableMoney[s], d.score[s] = f.m_nTableScore[s];
+        std::fputs(HandDumpText(d, ++hands).c_str(), file);
+        std::fflush(file);
+    };
+}
 
 // An ending asked for from outside closes the window as its close box would: the teardown
 // runs and the settings are written.
@@ -104,6 +120,8 @@ int main(int argc, char** argv) {
         return std::fprintf(stderr, "kova: cannot write %s\n", options.transcript.c_str()), 2;
     std::vector<int> answers;
     if (!ParseBoxAnswers(options.boxes, answers)) return std::fprintf(stderr, "kova: bad --boxes\n"), 2;
+    std::FILE* dump = options.dump.empty() ? nullptr : std::fopen(options.dump.c_str(), "w");
+    if (!options.dump.empty() && !dump) return std::fprintf(stderr, "kova: cannot write %s\n", options.dump.c_str()), 2;
     HeadlessScript script;
     std::string text, error;
     if (!options.script.empty() && (!platform::ReadTextFile(options.script, text) || !script.Load(text, error)))
@@ -124,6 +142,7 @@ int main(int argc, char** argv) {
         bool started = false;
         int activations = 0;
         app.m_OnIdlePass = [&](CMainFrame& frame) {
+            if (dump && !frame.m_Hooks.ServerMessageHandled) InstallHandDump(frame, dump);
             if (!started && frame.m_fInitialized.IsSet()) transcript.Line("started"), started = true;
             for (; activations < frame.m_nActivations; ++activations) transcript.Line("activated");
             HeadlessScript::PushInput push;
@@ -134,6 +153,7 @@ int main(int argc, char** argv) {
         g_frame = 0;
         if (options.headless) platform::InstallMessageBoxes(previousBoxes);
     }
+    if (dump) std::fclose(dump);
     transcript.Line("exit " + std::to_string(status));
     return status;
 }

@@ -102,6 +102,7 @@ void CMainFrame::DispatchServerMessage(ServerMessage& m) {
     const session::Handler handler = session::HandlerFor(m.Code());
     if (handler == nullptr) return;
     if (const char* why = handler(*this, m)) SessionLog("server message %d dropped: %s", m.Code(), why);
+    if (m_Hooks.ServerMessageHandled) m_Hooks.ServerMessageHandled(*this, m.Code());
 }
 
 int CMainFrame::PosOf(int seat) {

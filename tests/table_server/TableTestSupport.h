@@ -79,6 +79,16 @@ struct TileChecks : TableEngine::Observer {
             EXPECT_EQ(r.GetDiscards(), t.River()) << "seat " << s << " river";
         }
     }
+    // After the reveal every seat's state of the hand is the table's record as shown.
+    void HandEnded(const TableEngine& t) override {
+        const HandDump shown = t.EndOfHand();
+        for (int s = 0; s < TableEngine::kSeats; ++s) {
+            HandDump seen = HandDumpOf(t.Mirror(s).Rule());
+            std::copy(shown.money, shown.money + TableEngine::kSeats, seen.money);
+            std::copy(shown.score, shown.score + TableEngine::kSeats, seen.score);
+            EXPECT_EQ(HandDumpText(seen, hands), HandDumpText(shown, hands)) << "seat " << s << "'s state at the end";
+        }
+    }
     int hands = 0;
 };
 
