@@ -23,12 +23,13 @@ const char kUsage[] =
     "  --tables T    tables played at once (default 1), table i from seed S + i\n"
     "  --clients C   kova clients per table, 1 to 4 (default 1); computers take the other seats\n"
     "  --seed S      the first table's seed (default 1)\n"
-    "  --seconds N   time a game may take before its table is stopped (default 120)\n"
-    "  --keep        keeps the tables' folders (dumps, transcripts, logs) and names them\n"
+    "  --stall N     seconds without a hand's end after which a table is stopped (default 120)\n"
+    "  --keep        keeps the tables' folders (dumps, transcripts, logs) and names them; a run\n"
+    "                with faults always does\n"
     "  --full        the full soak: 1000 games over 8 tables of 2 clients\n";
 
 struct Options {
-    int games = 2, tables = 1, clients = 1, seed = 1, seconds = 120;
+    int games = 2, tables = 1, clients = 1, seed = 1, stall = 120;
     bool keep = false;
 };
 
@@ -45,7 +46,7 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--tables") ok = number(o.tables, 1, 64);
         else if (a == "--clients") ok = number(o.clients, 1, 4);
         else if (a == "--seed") ok = number(o.seed, 0, 999999);
-        else if (a == "--seconds") ok = number(o.seconds, 1, 3600);
+        else if (a == "--stall") ok = number(o.stall, 1, 3600);
         else if (a == "--keep") o.keep = true;
         else if (a == "--full") o.games = 1000, o.tables = 8, o.clients = 2;
         else ok = false;
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
         setup.seed = o.seed + t;
         setup.games = o.games / o.tables + (t < o.games % o.tables ? 1 : 0);
         setup.clients = o.clients;
-        setup.secondsPerGame = o.seconds;
+        setup.stallSeconds = o.stall;
         setup.dir = root / ("table" + std::to_string(t + 1));
         ::mkdir(setup.dir.c_str(), 0700);
         tables.push_back(std::make_unique<soak::SoakTable>(programs, setup));
@@ -134,7 +135,8 @@ int main(int argc, char** argv) {
     }
     std::printf("soak: %d games, %d hands, %d faults, %.1f s (%.2f s a game at each table), memory %s\n", games, hands,
                 faults, seconds, games ? seconds * double(tables.size()) / games : 0.0, flat ? "flat" : "GROWS");
-    if (o.keep) {
+    // A run with faults keeps its folders, to be looked into.
+    if (o.keep || faults > 0) {
         const std::string kept = root.Path() + ".kept";
         std::rename(root.Path().c_str(), kept.c_str());
         ::mkdir(root.Path().c_str(), 0700);

@@ -45,17 +45,20 @@ SoakTable::~SoakTable() {
 // Each game: the client sits until its first discard is due, switches automatic play on,
 // waits for the game's sheet, picks "continue" (automatic play has picked "leave") and
 // closes the sheet at once: clicks, as a key waits for the keyboard's poll, and the sheet's
-// own timer may come first in the driven time. The last game's end brings the server's goodbye, which ends the client.
+// own timer may come first in the driven time. The last game's end brings the server's
+// goodbye, which ends the client. The "game N ..." lines say how far each game came.
 std::string SoakTable::Script() const {
     std::string s = "startup\n";
     for (int g = 1; g <= setup_.games; ++g) {
-        s += "await playing\nawait discard\n";
+        const std::string game = "log game " + std::to_string(g);
+        s += "await playing\n" + game + " playing\nawait discard\n";
         s += kAutoButton;
         s += "passes 50\nif !auto await discard\nif !auto ";
         s += kAutoButton;
         // Logged as the sheet shows: after the last game the server's goodbye may close the
         // client before another step.
-        s += "await auto 20000\nawait cycle\nlog game " + std::to_string(g) + " over\n";
+        s += "await auto 20000\nif !auto screenshot\nif auto " + game + " on automatic play\n";
+        s += "await cycle\n" + game + " over\n";
         s += kContinue;
         s += "await !cycle\n";
     }
@@ -63,12 +66,12 @@ std::string SoakTable::Script() const {
 }
 
 bool SoakTable::Start() {
-    start_ = std::chrono::steady_clock::now();
+    start_ = progress_ = std::chrono::steady_clock::now();
     const std::string& d = setup_.dir;
     const std::vector<std::string> serverArgs = {
         programs_.server, "--port", "0", "--computers", std::to_string(4 - setup_.clients),
         "--games", std::to_string(setup_.games), "--seed", std::to_string(setup_.seed),
-        "--dump", d + "/server.dump", "--claim-timeout", "300"};
+        "--dump", d + "/server.dump", "--claim-timeout", "300", "--log", d + "/server.log"};
     server_ = std::make_unique<testsupport::ChildProcess>(WithErrorsTo(d + "/server.err", serverArgs));
     const std::string port = server_->ReadLine(20000);
     if (port.empty()) {
@@ -112,7 +115,7 @@ void SoakTable::SampleGames(Client& c) {
     if (c.gamePid < 0) c.gamePid = ChildRunning(c.lobby->Pid(), "kova");
     size_t over = 0;
     for (const std::string& line : Lines(testsupport::ReadFile(c.dir + "/transcript.txt")))
-        over += line.rfind("game ", 0) == 0;
+        over += line.rfind("game ", 0) == 0 && line.size() > 5 && line.compare(line.size() - 5, 5, " over") == 0;
     for (; c.gamesSeen < over; ++c.gamesSeen) c.memory.push_back(ReadMemory(c.gamePid));
 }
 
@@ -125,9 +128,12 @@ bool SoakTable::Poll() {
         if (c.exit == -1) c.exit = -2;
         running = running || c.exit == -2;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    if (running && seconds > 60.0 + double(setup_.secondsPerGame) * setup_.games) {
-        result_.faults.push_back("stopped after " + std::to_string(int(seconds)) + " s");
+    const auto now = std::chrono::steady_clock::now();
+    const size_t dumped = testsupport::ReadFile(setup_.dir + "/server.dump").size();
+    if (dumped != dumped_) dumped_ = dumped, progress_ = now;
+    const double stalled = std::chrono::duration<double>(now - progress_).count();
+    if (running && stalled > setup_.stallSeconds) {
+        result_.faults.push_back("stopped: no hand ended for " + std::to_string(int(stalled)) + " s");
         stopped_ = true;
         for (Client& c : clients_)
             if (c.exit == -2) c.lobby->Kill(), c.exit = -3;

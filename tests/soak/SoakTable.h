@@ -24,7 +24,7 @@ struct TableSetup {
     int games = 1;
     int clients = 1;
     std::string dir;           // made fresh by the caller; the table's files go there
-    int secondsPerGame = 120;  // a table that takes longer is stopped and fails
+    int stallSeconds = 120;    // a table whose server ends no hand for this long is stopped
 };
 
 struct TableResult {
@@ -67,6 +67,8 @@ private:
     std::chrono::steady_clock::time_point start_;
     TableResult result_;
     bool stopped_ = false;
+    size_t dumped_ = 0;  // the server's dump as last seen, and when it last grew
+    std::chrono::steady_clock::time_point progress_;
 };
 
 }  // namespace soak
