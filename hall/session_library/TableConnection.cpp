@@ -105,10 +105,9 @@ void TableConnection::Post(int code, std::string data) {
         std::lock_guard<std::mutex> lock(eventMutex_);
         events_.push_back({ticket, code, std::move(data)});
     }
-    if (!platform::PostTo(frame_, WM_QOR_SESSION, ticket, handle_)) {
-        Log("the frame window is gone: session events stop");
-        stop_ = true;
-    }
+    // The frame window is gone, as at the game's close before its session is let go: no
+    // one is left to take events, so the session ends (no failure of anyone's).
+    if (!platform::PostTo(frame_, WM_QOR_SESSION, ticket, handle_)) frameGone_ = stop_ = true;
 }
 
 // The server's answer to the greeting; FALSE ends the session.
@@ -155,11 +154,14 @@ void TableConnection::ReceiveLoop() {
             } else {
                 Post(103, payload);
             }
+            ended = ended || frameGone_;
         }
         if (ended) break;
     }
     std::lock_guard<std::mutex> lock(sendMutex_);
     sendOpen_ = false;
+    // The server sees the end at once rather than when the program has gone.
+    if (frameGone_) socket_.Close();
 }
 
 }  // namespace qorapi

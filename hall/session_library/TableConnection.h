@@ -67,6 +67,7 @@ private:
     std::deque<Event> events_;    // guarded by eventMutex_
     uintptr_t nextTicket_ = 1;    // the poster's (receiver thread, or Open when offline)
     std::atomic<bool> stop_{false};
+    std::atomic<bool> frameGone_{false};  // a post found the frame window gone
     std::thread receiver_;
 };
 

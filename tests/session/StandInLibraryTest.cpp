@@ -183,6 +183,21 @@ TEST_F(StandInFixture, SendsFromTwoThreadsAtOnceArriveWholeAndInOrder) {
     EXPECT_EQ(next[1], kEach);
 }
 
+// The game closes its window before it lets the session go: what the server still says then
+// ends the session quietly (it wrote an error line on every such close) and the server sees
+// the connection end.
+TEST_F(StandInFixture, AFrameWindowGoneEndsTheSessionQuietly) {
+    ASSERT_TRUE(Join());
+    PumpUntil([&] { return !calls.empty(); });
+    frame.Destroy();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(server.SendText("183 1"));
+    std::string got;
+    EXPECT_FALSE(server.ReadFrame(got)) << "the connection stays open: " << got;
+    core.reset();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace
 
 namespace {
