@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -30,6 +31,38 @@ std::vector<std::string> Lines(const std::string& text) {
 std::vector<std::string> WithErrorsTo(const std::string& file, std::vector<std::string> argv) {
     argv.insert(argv.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>'" + file + "'"});
     return argv;
+}
+
+// The table's own notes that say something went wrong: a refusal, a message not sent, a
+// disagreement, a computer move or a declaration not possible, a request that came too late,
+// a seat that left or timed out, a dropped connection. A seat whose client is not on automatic
+// play yet may let a claim time out and pass after it (the script answers no action bar).
+std::vector<std::string> TroubleNotes(const std::string& log) {
+    std::vector<std::string> found;
+    bool automatic[4] = {};
+    for (const std::string& line : Lines(log)) {
+        const size_t at = line.find(" log ");
+        int seat = -1, on = 0;
+        // The table's SC_AUTO as one connection receives it: "out #1/uid 202 seat on".
+        const size_t sent = line.find(" 202 ");
+        if (line.find(" out #1/") != std::string::npos && sent != std::string::npos &&
+            std::sscanf(line.c_str() + sent, " 202 %d %d", &seat, &on) == 2 && seat >= 0 && seat < 4)
+            automatic[seat] = on != 0;
+        if (at == std::string::npos || at > 16) continue;
+        const size_t seatAt = line.rfind("seat ");
+        seat = seatAt == std::string::npos ? -1 : std::atoi(line.c_str() + seatAt + 5);
+        const bool beforeAuto = seat >= 0 && seat < 4 && !automatic[seat];
+        if (beforeAuto && (line.find("claim timed out") != std::string::npos ||
+                           line.find("pass ignored") != std::string::npos))
+            continue;
+        for (const char* word : {"refused", "not sent", "differ", "disagrees", "not possible", "pass ignored",
+                                 "left: played", "dropped", "not ready", "timed out"})
+            if (line.find(word, at) != std::string::npos) {
+                found.push_back(line);
+                break;
+            }
+    }
+    return found;
 }
 
 }  // namespace
@@ -171,6 +204,8 @@ TableResult SoakTable::Finish() {
     result_.hands = static_cast<int>(serverHands.size());
     for (const std::string& line : Lines(testsupport::ReadFile(setup_.dir + "/server.err")))
         result_.faults.push_back("server: " + line);
+    for (const std::string& line : TroubleNotes(testsupport::ReadFile(setup_.dir + "/server.log")))
+        result_.faults.push_back("server log: " + line);
     result_.gamesSeen = setup_.games;
     for (const Client& c : clients_) {
         CheckClient(c, serverHands);
