@@ -85,8 +85,10 @@ std::string SoakTable::Script() const {
     for (int g = 1; g <= setup_.games; ++g) {
         const std::string game = "log game " + std::to_string(g);
         s += "await playing\n" + game + " playing\nawait discard\n";
+        // A second click only long after the first: one that crossed the server's answer
+        // would switch automatic play off again.
         s += kAutoButton;
-        s += "passes 50\nif !auto await discard\nif !auto ";
+        s += "await auto 20000\nif !auto await discard\nif !auto ";
         s += kAutoButton;
         // Logged as the sheet shows: after the last game the server's goodbye may close the
         // client before another step.
