@@ -253,9 +253,11 @@ const char* ListSeat(CMainFrame& f, ServerMessage& m) {
         f.m_strSeatUID[s] = m.Field(s + 1);
         f.SessionCall(f.m_SessionRoutes.SetSeatBank, s, f.SessionAsk<int>(f.m_SessionRoutes.VoiceBankOf, 0, m.Field(s + 1)));
     }
-    for (int s = 0; s < 4; ++s) f.SessionCall(f.m_SessionRoutes.FillStatus, f.PosOf(s), m.Field(s + 1));
     if (f.m_PlayerType == TEVOPlayer::VIEWER) f.m_nMySeat = SeatOfUid(f, f.m_szChief);
+    // Listed before the panels are filled: they show the seat winds and the dealer only then,
+    // and a computer player's panel is filled again only at the next hand.
     f.m_fSeatsListed.Set();
+    for (int s = 0; s < 4; ++s) f.SessionCall(f.m_SessionRoutes.FillStatus, f.PosOf(s), m.Field(s + 1));
     return nullptr;
 }
 

@@ -126,6 +126,35 @@ TEST_F(PlayedTable, TwoWinnersOnOneDiscard) {
     EXPECT_EQ(errors.find("dropped"), std::string::npos) << errors;
 }
 
+// A watcher who joins a hand in play sees the seat winds and the dealer the players see, on the
+// computer players' panels too (no record of theirs fills them again), and the turn mark
+// blinks the seat's own wind.
+TEST_F(PlayedTable, AWatcherJoiningAHandInPlaySeesTheWindsAndTheDealer) {
+    std::snprintf(frame->m_szUserName, sizeof frame->m_szUserName, "%s", "me");
+    Say("162 1");
+    Say("149 0 1 30 1 100 15 20 1 0 kova - 1 1");
+    Say("163 p0");
+    Say("157 2 1 2 p0 P0 p1 P1 me ME c1 C1 c2 C2");
+    Say("174 0 2 2 1 3 0");  // seat 2 deals, kept once; seat 3 to move
+    Say("177 c2 p0 c1 p1");
+    const struct {
+        const char* uid;
+        int seat, wind;
+    } seats[] = {{"c2", 0, 2}, {"p0", 1, 3}, {"c1", 2, 0}, {"p1", 3, 1}};
+    for (const auto& s : seats) {
+        const int pos = frame->ConvertPos(s.seat);
+        ASSERT_GE(pos, 0);
+        const t_StatusMenu& panel = frame->m_StatusMenu[pos];
+        EXPECT_TRUE(panel.IsUID(s.uid)) << s.uid;
+        EXPECT_EQ(panel.m_pIcons[0]->GetFrame(), 2 * s.wind) << s.uid << "'s seat wind";
+        EXPECT_EQ(panel.m_pIcons[2]->GetFrame(), s.seat == 2 ? 9 : 1) << s.uid << "'s dealer mark";
+        EXPECT_EQ(panel.m_pZhuang->GetText(), s.seat == 2 ? "1" : "") << s.uid;
+    }
+    EXPECT_EQ(frame->ConvertPos(1), 0) << "the watcher looks from the owner's seat";
+    Say("181 0");
+    EXPECT_EQ(frame->m_StatusMenu[frame->ConvertPos(0)].m_pIcons[0]->GetFrame(), 4) << "c2's turn blinks its own wind (West)";
+}
+
 // Announcements in their colours (an unknown key, or a key alone, says nothing), a player who
 // may not play, the own player removed (no line after that), and a restart, after which the
 // owner of a full table says it is ready again.
