@@ -90,9 +90,10 @@ SdlInput::~SdlInput() {
 namespace {
 
 // The queue asks for events on every idle pass (a thousand times a second); asking the X
-// server that often costs half a dozen system calls each. Events wait in the server at most
-// this long, far less than a frame; events already in SDL's queue are taken at once.
-constexpr Uint64 kPumpIntervalMs = 4;
+// server costs half a dozen system calls and some 30 us each time. Events wait in the server
+// at most this long (as long as the queue's own waits look for them), a third of a frame;
+// events already in SDL's queue are taken at once.
+constexpr Uint64 kPumpIntervalMs = 10;
 
 }  // namespace
 
