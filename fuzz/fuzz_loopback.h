@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/TcpSocket.h"
 
@@ -15,7 +17,13 @@ constexpr size_t kMaxInput = 64 * 1024;
 
 class Server {
 public:
-    Server() { m_listener.Listen("127.0.0.1", 0, 4); }
+    // Without a listener no input would reach the reader: stop at once rather than run empty.
+    Server() {
+        if (!m_listener.Listen("127.0.0.1", 0, 4)) {
+            std::fputs("fuzz: cannot listen on the loopback address\n", stderr);
+            std::abort();
+        }
+    }
     int Port() const { return m_listener.LocalPort(); }
 
     // The connection made to Port() gets the bytes and the end of the stream.
