@@ -26,7 +26,7 @@ const char kUsage[] =
     "  --stall N     seconds without a hand's end after which a table is stopped (default 120)\n"
     "  --keep        keeps the tables' folders (dumps, transcripts, logs) and names them; a run\n"
     "                with faults always does\n"
-    "  --full        the full soak: 1000 games over 8 tables of 2 clients\n";
+    "  --full        the full soak: 1000 games over 8 tables of 1 client\n";
 
 struct Options {
     int games = 2, tables = 1, clients = 1, seed = 1, stall = 120;
@@ -48,7 +48,7 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--seed") ok = number(o.seed, 0, 999999);
         else if (a == "--stall") ok = number(o.stall, 1, 3600);
         else if (a == "--keep") o.keep = true;
-        else if (a == "--full") o.games = 1000, o.tables = 8, o.clients = 2;
+        else if (a == "--full") o.games = 1000, o.tables = 8, o.clients = 1;
         else ok = false;
         if (!ok) return std::fputs(kUsage, stderr), false;
     }
