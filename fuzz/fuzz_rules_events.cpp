@@ -195,11 +195,11 @@ void CheckChecker(const TEVORule& r, const HandChecker& c) {
     }
 }
 
-}  // namespace
-
-// Events of one input: enough to deal, claim and win, and few enough that the checks after
-// each leave a thousand inputs a second (longer games come from later inputs' mutations).
+// Events of one input: a deal, claims, kongs and a win fit in far fewer, and the checks after
+// each change stay cheap enough for thousands of inputs a second.
 constexpr int kMaxEvents = 32;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Reader in(data, size);
