@@ -64,6 +64,14 @@ Runtime::Runtime() : generation_(++generations), state_(std::make_unique<detail:
 }
 
 Runtime::~Runtime() {
+    // The shared lobby link goes first, while the runtime is live: its teardown answers the
+    // requests still being served through this thread's queue.
+    std::unique_ptr<LobbyLink> lobby;
+    {
+        std::lock_guard<std::mutex> lock(state_->lobbyMutex);
+        lobby = std::move(state_->lobby);
+    }
+    lobby.reset();
     {
         std::lock_guard<std::mutex> lock(liveMutex);
         live.store(nullptr, std::memory_order_release);

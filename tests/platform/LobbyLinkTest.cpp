@@ -165,3 +165,30 @@ TEST_F(LobbyLinkTest, BadFramesAreDroppedAndTheReceiverGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A program that ends while its runtime's lobby link is still reading a request ends cleanly:
+// the link's teardown answered requests through a queue that needs the live runtime, which
+// was already gone (it aborted, now and then, at the close of kova or its lobby).
+TEST(LobbyLinkEnd, TheRuntimeEndsWhileARequestIsBeingRead) {
+    TempSocketDir dir;
+    LobbyPeer peer(dir.Path(), "end");
+    ASSERT_EQ(peer.ReadLine(), "ready");
+    std::string name;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        if (e.path().filename().string().rfind("w" + std::to_string(peer.Pid()) + "-", 0) == 0) name = e.path().string();
+    ASSERT_FALSE(name.empty());
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, name.c_str(), sizeof addr.sun_path - 1);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(send(fd, "KW", 2, MSG_NOSIGNAL), 2);  // the start of a frame: the rest never comes
+    // Connections are taken in order: once a later one is answered, the first is being read.
+    EXPECT_NE(RawExchange(name, lobby::EncodeFrame(lobby::Frame(lobby::FrameType::Query))), "");
+    EXPECT_EQ(peer.Finish(10000), 0);
+    close(fd);
+}
+
+}  // namespace

@@ -4,7 +4,12 @@
 //   lobby_peer <directory> silent   never answers
 //   lobby_peer <directory> exit     ends at the first request without answering
 //   lobby_peer <directory> instance holds the single-instance lock "KovaPeer"; prints "activated" on WM_ACTIVATE
+//   lobby_peer <directory> end      the window on the runtime's own link; ends (exit 0) when its
+//                                   standard input closes, requests still being read or not
 #include <unistd.h>
+
+#include <csignal>
+#include <iostream>
 
 #include <chrono>
 #include <cstdio>
@@ -19,10 +24,31 @@
 
 using namespace platform;
 
+namespace {
+
+// The runtime's shared link serves the window; the program's end tears it down with the
+// runtime, a request being read or not.
+int EndOnTheSharedLink(const char* directory) {
+    setenv("KOVA_LOBBY_DIR", directory, 1);
+    std::signal(SIGTERM, SIG_IGN);  // the test's Finish closes the input, then signals
+    Window window("TQORZone", "QORZone");
+    LobbyLink& link = LobbyLink::Shared();
+    link.SetTimeout(500);
+    if (!link.Publish(window)) return 3;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (std::string line; std::getline(std::cin, line);) {
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc < 3) return 2;
     Runtime runtime;
     std::string mode = argv[2];
+    if (mode == "end") return EndOnTheSharedLink(argv[1]);
     LobbyLink link(argv[1]);
     Window window("TQORZone", "QORZone");
     window.ReplaceHandler([&](Window& w, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
