@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_SYNTHESIS_H
+#include FT_ADVANCES_H
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,33 @@ struct Glyph {
     std::vector<uint8_t> on;  // width * rows, 1 = text colour
 };
 
+// The face's average character width in font units, as the platform's fonts count it: the
+// weighted average of the lower-case letters and the space (a metric-compatible stand-in's
+// own table value averages every glyph: 1208 against Arial's 904, which drew every text a
+// quarter narrower than the layouts were made for). Faces without those letters give their
+// table value.
+double AverageWidth(FT_Face face) {
+    static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6,  35, 20, 56,
+                                     56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
+    const double upem = face->units_per_EM ? face->units_per_EM : 1000;
+    double sum = 0;
+    bool letters = true;
+    for (int i = 0; i < 27 && letters; ++i) {
+        const FT_ULong c = i < 26 ? FT_ULong('a' + i) : FT_ULong(' ');
+        const FT_UInt index = FT_Get_Char_Index(face, c);
+        FT_Fixed advance = 0;
+        letters = index != 0 && FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance) == 0 && advance > 0;
+        sum += double(advance) * kWeights[i];
+    }
+    double avg = letters ? sum / 1000 : 0;
+    if (!letters)
+        if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) avg = os2->xAvgCharWidth;
+    // Chinese faces count their average over full-width characters; the platform's
+    // fonts give the half-width one, which the requested width means.
+    if (avg > upem * 3 / 4) avg = upem / 2;
+    return avg;
+}
+
 // One sized face.
 struct SizedFace {
     FT_Face face = nullptr;
@@ -55,15 +83,11 @@ struct SizedFace {
             return false;
         }
         const double upem = face->units_per_EM ? face->units_per_EM : 1000;
-        double asc = face->ascender, desc = -face->descender, avg = 0;
-        if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) {
+        double asc = face->ascender, desc = -face->descender;
+        if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2)))
             if (os2->usWinAscent + os2->usWinDescent > 0) asc = os2->usWinAscent, desc = os2->usWinDescent;
-            avg = os2->xAvgCharWidth;
-        }
         if (asc + desc <= 0) asc = upem, desc = 0;
-        // Chinese faces count their average over full-width characters; the platform's
-        // fonts give the half-width one, which the requested width means.
-        if (avg > upem * 3 / 4) avg = upem / 2;
+        const double avg = AverageWidth(face);
         // Faces with bitmap strikes are drawn at whole square sizes, where the strikes apply.
         if (FT_HAS_FIXED_SIZES(face)) squarePixels = true;
         ppemY = height * upem / (asc + desc);
@@ -118,9 +142,7 @@ public:
         m_metrics.descent = m_primary.descent;
         if (m_primary.face) {
             const double upem = m_primary.face->units_per_EM ? m_primary.face->units_per_EM : 1000;
-            double avg = 0;
-            if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(m_primary.face, FT_SFNT_OS2))) avg = os2->xAvgCharWidth;
-            if (avg > upem * 3 / 4) avg = upem / 2;
+            const double avg = AverageWidth(m_primary.face);
             m_metrics.averageWidth = width > 0 ? width : int(std::lround(avg * m_primary.ppemX / upem));
             m_metrics.maxWidth = int(std::lround(m_primary.face->max_advance_width * m_primary.ppemX / upem));
         }

@@ -85,6 +85,36 @@ TEST(Text, DrawnAt16And32BitsMatchesTheGoldenImages) {
     EXPECT_EQ(Font::Get("Arial", 7, 16), Font::Get("Arial", 7, 16));  // cached
 }
 
+// A requested width is the face's average width as the platform's fonts count it (the
+// lower-case letters weighted), so Arial at the panels' 7 x 17 is drawn about as wide as high:
+// the money line fills its 154-pixel label and its minus sign is a dash, not a dot.
+TEST(Text, ARequestedWidthKeepsTheFacesProportions) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{7, 17}, Case{6, 14}, Case{7, 16}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        auto asked = Font::Get("Arial", c.width, c.height);
+        auto own = Font::Get("Arial", 0, c.height);
+        const std::string line = "$: 1,234,567( - 3,000)";
+        const double ratio = double(asked->TextExtent(line).cx) / double(own->TextExtent(line).cx);
+        EXPECT_GT(ratio, 0.9) << "squeezed";
+        EXPECT_LT(ratio, 1.2) << "stretched";
+        Surface s(16, c.height, PixelFormat::XRGB8888());
+        ASSERT_TRUE(asked->DrawText(s, 2, 0, "-", 0xFFFFFF));
+        int widest = 0;
+        for (int y = 0; y < c.height; ++y) {
+            int n = 0;
+            for (int x = 0; x < 16; ++x) n += (GetPixel(s, x, y) & 0xFFFFFF) != 0;
+            widest = std::max(widest, n);
+        }
+        EXPECT_GE(widest, 3) << "the minus sign";
+    }
+    const int money = Font::Get("Arial", 7, 17)->TextExtent("$: 1,234,567( - 3,000)").cx;
+    EXPECT_GT(money, 140);
+    EXPECT_LE(money, 154);
+}
+
 TEST(Text, BadBig5NeverReadsPastTheCount) {
     auto font = Font::Get("Arial", 7, 16);
     auto draw = [&](std::string_view t) {
