@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -36,7 +37,8 @@ std::vector<std::string> WithErrorsTo(const std::string& file, std::vector<std::
 // The table's own notes that say something went wrong: a refusal, a message not sent, a
 // disagreement, a computer move or a declaration not possible, a request that came too late,
 // a seat that left or timed out, a dropped connection. A seat whose client is not on automatic
-// play yet may let a claim time out and pass after it (the script answers no action bar).
+// play yet (in this game) may let a claim time out and pass after it (the script answers no
+// action bar).
 std::vector<std::string> TroubleNotes(const std::string& log) {
     std::vector<std::string> found;
     bool automatic[4] = {};
@@ -49,6 +51,9 @@ std::vector<std::string> TroubleNotes(const std::string& log) {
             std::sscanf(line.c_str() + sent, " 202 %d %d", &seat, &on) == 2 && seat >= 0 && seat < 4)
             automatic[seat] = on != 0;
         if (at == std::string::npos || at > 16) continue;
+        // Automatic play ends with a game (the clients switch it off at its start).
+        if (line.find(" starts", at) != std::string::npos && line.find(" log table game ", at) == at)
+            std::fill(automatic, automatic + 4, false);
         const size_t seatAt = line.rfind("seat ");
         seat = seatAt == std::string::npos ? -1 : std::atoi(line.c_str() + seatAt + 5);
         const bool beforeAuto = seat >= 0 && seat < 4 && !automatic[seat];
