@@ -88,7 +88,9 @@ const Entry* Expected(const std::string& name) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Archives archives;
     if (size > 64) return 0;
-    const std::string name(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
+    // An empty input may come as a null pointer, which strnlen must not see.
+    const char* bytes = size ? reinterpret_cast<const char*>(data) : "";
+    const std::string name(bytes, strnlen(bytes, size));
     const Entry* expected = Expected(name);
     fuzzcdx::InWorkDir here;
     for (cdx::CDXResource* archive : {&archives.plain, &archives.directory}) {
